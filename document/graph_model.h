@@ -28,7 +28,7 @@ constexpr int kArrowCount = 50;
 constexpr int kDotCount = 50;
 constexpr int kDotPoints = 10;
 constexpr int kMaxMasks = 20;
-constexpr int kConstantCount = 9;  // user constants a … i
+constexpr int kConstantCount = 9;      // user constants a … i
 constexpr int kCoefficientCount = 12;  // 0 … 9, then σ, then |r|
 
 constexpr std::size_t kPathSize = 1024;  // path fields: up to 1023 bytes
@@ -57,15 +57,17 @@ enum LineType : std::int16_t {
 };
 
 struct LineStyle {
-    std::int16_t width = 40;   // page units
+    std::int16_t width = 40;  // page units
     Colour color = kBlack;
     std::int16_t pitch = 300;  // dash period, page units
+    bool operator==(const LineStyle&) const = default;
 };
 
 struct Brush {
     std::uint16_t style = 0;  // 0 solid, 1 hollow, 2 hatched
     Colour color = kWhite;
-    std::int16_t hatch = 5;   // 0 horizontal … 5 diagonal cross
+    std::int16_t hatch = 5;  // 0 horizontal … 5 diagonal cross
+    bool operator==(const Brush&) const = default;
 };
 
 // Laid out as the platform's LOGFONT. The height is as the font dialog gives it
@@ -73,7 +75,7 @@ struct Brush {
 struct FontRecord {
     std::int16_t lfHeight = 0;
     std::int16_t lfWidth = 0;
-    std::int16_t lfEscapement = 0;   // tenths of a degree, counter-clockwise
+    std::int16_t lfEscapement = 0;  // tenths of a degree, counter-clockwise
     std::int16_t lfOrientation = 0;
     std::int16_t lfWeight = 0;
     std::uint8_t lfItalic = 0;
@@ -97,8 +99,9 @@ struct TickStyle {
     Flag inside = 1;
     Flag outside = 0;
     LineStyle line;
-    std::int16_t length = 300;  // page units
+    std::int16_t length = 300;           // page units
     std::int16_t lineType = kLineSolid;  // used for grid lines
+    bool operator==(const TickStyle&) const = default;
 };
 
 enum AxisIndex : int { kAxisX = 0, kAxisY = 1, kAxisU = 2, kAxisR = 3 };
@@ -117,8 +120,8 @@ struct Axis {
     Flag lineLimited = 0;
     std::int16_t rangeStart = 0;  // 1/10000 of the axis length
     std::int16_t rangeEnd = 10000;
-    std::int16_t crossing = -1;   // -1 automatic, else tick index 0 … 19
-    std::int16_t labelCount = -1; // -1 all
+    std::int16_t crossing = -1;    // -1 automatic, else tick index 0 … 19
+    std::int16_t labelCount = -1;  // -1 all
     std::int16_t firstLabel = 0;
     std::int16_t labelInterval = 1;
     Flag plusSign = 0;
@@ -139,6 +142,7 @@ struct Axis {
     Colour labelColor = kBlack;
     std::int16_t labelShiftX = 0;
     std::int16_t labelShiftY = 0;
+    bool operator==(const Axis&) const = default;
 };
 
 // Analysis kinds of a data entry.
@@ -146,20 +150,20 @@ enum class Kind : std::int16_t {
     Plain = 1,
     Polynomial = 2,
     Spline = 4,
-    Function = 8,      // drawn function: no data file is read
+    Function = 8,  // drawn function: no data file is read
     Exponential = 16,
     Logarithmic = 32,
     Power = 64,
     General = 128,
     ExternalDrawn = 256,
     ExternalHidden = 512,
-    NoFile = 1024,     // an entry without a data file that only the file formats know
+    NoFile = 1024,  // an entry without a data file that only the file formats know
 };
 
 // The kinds in the order of the graph file's kind index 0 … 10.
 constexpr std::array<Kind, 11> kKindsByIndex = {
-    Kind::Plain,       Kind::Polynomial,  Kind::Spline,        Kind::Function,
-    Kind::Exponential, Kind::Logarithmic, Kind::Power,         Kind::General,
+    Kind::Plain,         Kind::Polynomial,     Kind::Spline, Kind::Function,
+    Kind::Exponential,   Kind::Logarithmic,    Kind::Power,  Kind::General,
     Kind::ExternalDrawn, Kind::ExternalHidden, Kind::NoFile};
 
 // Settings block of a general-function fit (kind 128).
@@ -169,12 +173,14 @@ struct GeneralFitBlock {
     std::array<ExpressionText, kConstantCount> derivatives{};  // empty: numerical
     std::array<double, kConstantCount> initialValues{1, 1, 1, 1, 1, 1, 1, 1, 1};
     double tolerance = 0.1;  // percent
+    bool operator==(const GeneralFitBlock&) const = default;
 };
 
 // Settings block of an external analysis (kinds 256, 512): bytes whose layout
 // belongs to the extension library.
 struct ExternalBlock {
     std::vector<std::uint8_t> bytes;
+    bool operator==(const ExternalBlock&) const = default;
 };
 
 using AnalysisBlock = std::variant<std::monostate, GeneralFitBlock, ExternalBlock>;
@@ -226,8 +232,9 @@ struct DataEntry {
     double fixedY = 0;
     double barBase = 0;
     std::int16_t curvePoints = 0;
-    std::int16_t degree = 0;  // polynomial degree; kind 4: spline type
+    std::int16_t degree = 0;                               // polynomial degree; kind 4: spline type
     std::array<double, kCoefficientCount> coefficients{};  // computed, never stored
+    bool operator==(const DataEntry&) const = default;
 };
 
 constexpr std::int16_t kFitThroughFixedPoint = 1;
@@ -248,6 +255,7 @@ struct Title {
     FontRecord japaneseFont;
     Colour color = kBlack;
     FixedText<kTitleTextSize> text;
+    bool operator==(const Title&) const = default;
 };
 
 enum ArrowShape : std::int16_t {
@@ -274,6 +282,7 @@ struct Arrow {
     Box box;  // drawn ends (x1, y1), (x2, y2), page units
     std::array<std::int16_t, 2> midpoint{};
     PathText graFile;
+    bool operator==(const Arrow&) const = default;
 };
 
 struct DotPoint {
@@ -295,16 +304,18 @@ struct Dot {
     Brush brush;
     std::int16_t pointCount = 1;
     std::array<DotPoint, kDotPoints> points{};
+    bool operator==(const Dot&) const = default;
 };
 
 struct Mask {
     std::int16_t target = 0;  // 0 all entries, n: data entry n - 1
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    bool operator==(const Mask&) const = default;
 };
 
 // The cached rendering of a graph's body; the shell derives the real picture.
 class CachedPicture {
-public:
+  public:
     virtual ~CachedPicture() = default;
 };
 
