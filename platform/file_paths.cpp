@@ -1,0 +1,63 @@
+// Splitting and converting record paths.
+#include "platform/file_paths.h"
+
+#include <algorithm>
+
+#include "platform/encoding.h"
+#include "platform/fixed_text.h"
+
+namespace vexo {
+namespace {
+
+// Offset just past the last separator ("\", "/" or a drive's ":"), walking by
+// characters so that trail bytes are never taken for separators.
+std::size_t TitleStart(std::string_view path) {
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < path.size()) {
+        const auto c = static_cast<unsigned char>(path[i]);
+        if (IsLeadByte(c) && i + 1 < path.size()) {
+            i += 2;
+            continue;
+        }
+        if (c == '\\' || c == '/' || (c == ':' && i == 1)) start = i + 1;
+        ++i;
+    }
+    return start;
+}
+
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+}  // namespace
+
+PathParts SplitPath(std::string_view path) {
+    std::size_t start = TitleStart(path);
+    return {std::string(path.substr(0, start)), std::string(path.substr(start))};
+}
+
+std::string DirectoryOf(std::string_view path) {
+    std::string dir = SplitPath(path).directory;
+    const bool hasDrive = dir.size() >= 2 && dir[1] == ':';
+    const std::size_t root = hasDrive ? 3 : 1;  // "C:\" or "/"
+    if (dir.size() > root && IsSeparator(dir.back())) dir.pop_back();
+    return dir;
+}
+
+std::string FileTitleOf(std::string_view path) {
+    std::string title = SplitPath(path).title;
+    return title.empty() ? std::string("(Untitled)") : title;
+}
+
+std::string NativePath(std::string_view recordPath) {
+    std::string native = Cp932ToUtf8(recordPath);
+    std::replace(native.begin(), native.end(), '\\', '/');
+    return native;
+}
+
+std::optional<std::string> RecordPath(std::string_view nativePath) {
+    return Utf8ToCp932(nativePath);
+}
+
+}  // namespace vexo

@@ -1,0 +1,39 @@
+// Paths as the records hold them (code page 932, "\" or "/" between
+// directories, an optional drive letter) and their native form.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vexo {
+
+// A record path cut after its last separator: directory + title == path.
+// The directory keeps its trailing separator and any drive ("C:", "c:\data\").
+struct PathParts {
+    std::string directory;
+    std::string title;
+};
+
+// Splits a code page 932 path; a 0x5C trail byte of a double-byte character
+// is not a separator.
+PathParts SplitPath(std::string_view path);
+
+// The drive and directory of a record path without the trailing separator,
+// except for a root ("/", "\", "C:\") or a bare drive ("C:"); empty when the
+// path has none.
+std::string DirectoryOf(std::string_view path);
+
+// The file title of a record path: its whole last component, or
+// "(Untitled)" when there is none (an empty path, a trailing separator).
+std::string FileTitleOf(std::string_view path);
+
+// The native (UTF-8) form of a record path: converted from code page 932 with
+// every "\" turned into "/". Bytes that are not code page 932 become U+FFFD.
+std::string NativePath(std::string_view recordPath);
+
+// The record form of a native path; nullopt when it holds a character that
+// code page 932 cannot represent (the caller reports it).
+std::optional<std::string> RecordPath(std::string_view nativePath);
+
+}  // namespace vexo

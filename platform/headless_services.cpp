@@ -1,0 +1,41 @@
+// The command-line Services.
+#include "platform/headless_services.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <iostream>
+
+extern char** environ;
+
+namespace vexo {
+
+HeadlessServices::HeadlessServices() : out_(&std::cerr) {}
+
+MessageResult HeadlessServices::ShowMessage(const MessageRequest& request) {
+    *out_ << request.caption << ": " << request.text << '\n' << std::flush;
+    return DefaultAnswer(request);
+}
+
+EditorResult HeadlessServices::RunEditor(const EditorRequest& request) {
+    EditorResult result;
+    std::string program = request.program;
+    std::string file = request.file;
+    char* argv[] = {program.data(), file.data(), nullptr};
+    pid_t child = 0;
+    int rc = ::posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
+    if (rc != 0) {
+        result.error = rc;
+        return result;
+    }
+    result.started = true;
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) return result;
+    }
+    result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+}  // namespace vexo
