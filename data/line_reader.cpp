@@ -1,0 +1,140 @@
+// Buffered line reading in 2048-byte blocks through POSIX read.
+#include "data/line_reader.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace vexo {
+
+namespace {
+constexpr char kCtrlZ = 0x1A;
+}
+
+LineReader::LineReader(int fd) : fd_(fd) {
+    if (fd_ < 0) {
+        finished_ = true;
+        return;
+    }
+    block_.reset(new char[kBlockSize]);
+    Refill();
+}
+
+LineReader::~LineReader() {
+    close();
+}
+
+void LineReader::close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    block_.reset();
+    position_ = end_ = 0;
+    finished_ = true;
+}
+
+bool LineReader::Refill() {
+    position_ = end_ = 0;
+    if (fd_ < 0) return false;
+    for (;;) {
+        ssize_t n = ::read(fd_, block_.get(), kBlockSize);
+        if (n > 0) {
+            end_ = static_cast<std::size_t>(n);
+            return true;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        // The end of the file, or an error (a directory, a vanished device): no more data.
+        close();
+        return false;
+    }
+}
+
+std::optional<std::size_t> LineReader::FinishPiece(const char* piece, std::size_t length) {
+    if (length >= 2 && piece[length - 2] == '\r' && piece[length - 1] == '\n') length -= 2;
+    if (length >= 1 && piece[length - 1] == kCtrlZ) {
+        if (length == 1) {
+            close();
+            return std::nullopt;
+        }
+        --length;
+    }
+    return length;
+}
+
+std::optional<std::size_t> LineReader::readLine(char* buffer, std::size_t size) {
+    if (size < 2) return std::nullopt;
+    const std::size_t room = size - 1;
+    std::size_t copied = 0;
+    bool lineEnded = false;
+    while (copied < room && !lineEnded) {
+        if (position_ == end_ && !Refill()) break;
+        const char* start = block_.get() + position_;
+        std::size_t available = std::min(end_ - position_, room - copied);
+        const void* lf = std::memchr(start, '\n', available);
+        std::size_t take =
+            lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) + 1 : available;
+        std::memcpy(buffer + copied, start, take);
+        copied += take;
+        position_ += take;
+        lineEnded = lf != nullptr;
+    }
+    if (copied == 0) return std::nullopt;
+    std::optional<std::size_t> length = FinishPiece(buffer, copied);
+    if (length) buffer[*length] = '\0';
+    return length;
+}
+
+bool LineReader::readLine(std::string& line, std::size_t pieceLimit) {
+    line.clear();
+    if (pieceLimit == 0) return false;
+    bool lineEnded = false;
+    while (line.size() < pieceLimit && !lineEnded) {
+        if (position_ == end_ && !Refill()) break;
+        const char* start = block_.get() + position_;
+        std::size_t available = std::min(end_ - position_, pieceLimit - line.size());
+        const void* lf = std::memchr(start, '\n', available);
+        std::size_t take =
+            lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) + 1 : available;
+        line.append(start, take);
+        position_ += take;
+        lineEnded = lf != nullptr;
+    }
+    if (line.empty()) return false;
+    std::optional<std::size_t> length = FinishPiece(line.data(), line.size());
+    if (!length) {
+        line.clear();
+        return false;
+    }
+    line.resize(*length);
+    return true;
+}
+
+int LineReader::OpenForReading(const char* path) {
+    int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        int error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    while (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno == EWOULDBLOCK) {
+            ::close(fd);
+            errno = EWOULDBLOCK;
+            return -1;
+        }
+        break;  // a file system without locks: read unlocked
+    }
+    return fd;
+}
+
+}  // namespace vexo
