@@ -7,7 +7,7 @@
 #include <new>
 
 #include "document/graph_model.h"
-#include "tests/document/recording_services.h"
+#include "platform/scripted_services.h"
 
 namespace {
 std::atomic<long> liveBlocks{0};
@@ -49,7 +49,7 @@ namespace vexo {
 namespace {
 
 TEST(FreeGraph, ReleasesEntriesAndTheirAnalysisBlocks) {
-    testing::RecordingServices services;
+    ScriptedServices services;
     services.messages.reserve(4);
     long before = liveBlocks.load();
     auto graph = CreateGraph("g.vxp");

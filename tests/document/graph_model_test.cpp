@@ -4,12 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/document/recording_services.h"
+#include "platform/scripted_services.h"
 
 namespace vexo {
 namespace {
-
-using testing::RecordingServices;
 
 // One expected field value: a name for the failure message and the two values.
 struct FieldCase {
@@ -375,7 +373,7 @@ TEST(PrepareArrow, VerticalArrowAtFrameCentre) {
 
 TEST(NewDataEntry, FiftyEntriesThenTheLimitMessage) {
     auto graph = CreateGraph("");
-    RecordingServices services;
+    ScriptedServices services;
     for (int i = 0; i < kMaxEntries; ++i) {
         int index = NewDataEntry(*graph, services, "d.dat", 3, -1, 0, 1);
         ASSERT_EQ(index, i);
@@ -398,7 +396,7 @@ TEST(NewDataEntry, FiftyEntriesThenTheLimitMessage) {
 
 TEST(NewDataEntry, ExistingIndexChangesOnlyCountAndErrorBars) {
     auto graph = CreateGraph("");
-    RecordingServices services;
+    ScriptedServices services;
     NewDataEntry(*graph, services, "a.dat", 1, -1, 0, 0);
     NewDataEntry(*graph, services, "b.dat", 1, -1, 0, 0);
     DataEntry& b = graph->entry(1);
@@ -417,7 +415,7 @@ TEST(NewDataEntry, ExistingIndexChangesOnlyCountAndErrorBars) {
 
 TEST(AttachDataFile, NewEntryGetsReadingSettings) {
     auto graph = CreateGraph("");
-    RecordingServices services;
+    ScriptedServices services;
     int index = AttachDataFile(*graph, services, -1, "x.dat", 2, 5, 3, 10, 1, 0);
     ASSERT_EQ(index, 0);
     const DataEntry& e = graph->entry(0);
@@ -436,7 +434,7 @@ TEST(AttachDataFile, NewEntryGetsReadingSettings) {
 
 TEST(AttachDataFile, ExistingEntryIsReset) {
     auto graph = CreateGraph("");
-    RecordingServices services;
+    ScriptedServices services;
     AttachDataFile(*graph, services, -1, "x.dat", 0, 1, 0, -1, 0, 0);
     DataEntry& e = graph->entry(0);
     e.countAbsolute = 1;
@@ -458,7 +456,7 @@ TEST(AttachDataFile, ExistingEntryIsReset) {
 
 TEST(AttachDataFile, LimitMessageInEnglish) {
     auto graph = CreateGraph("");
-    RecordingServices services;
+    ScriptedServices services;
     for (int i = 0; i < kMaxEntries; ++i)
         AttachDataFile(*graph, services, -1, "d", 0, 1, 0, -1, 0, 0);
     EXPECT_EQ(AttachDataFile(*graph, services, -1, "d", 0, 1, 0, -1, 0, 0), -1);
@@ -471,7 +469,7 @@ TEST(AttachDataFile, LimitMessageInEnglish) {
 
 TEST(RemoveDataEntry, ClosesTheGap) {
     auto graph = CreateGraph("");
-    RecordingServices services;
+    ScriptedServices services;
     for (const char* name : {"a", "b", "c"}) NewDataEntry(*graph, services, name, 0, -1, 0, 0);
     graph->entry(1).analysisBlock = ExternalBlock{{1, 2, 3}};
     RemoveDataEntry(*graph, 1);
@@ -555,7 +553,7 @@ class ProbePicture : public CachedPicture {
 
 TEST(FreeGraph, PictureFirstThenEverything) {
     auto graph = CreateGraph("");
-    RecordingServices services;
+    ScriptedServices services;
     NewDataEntry(*graph, services, "a", 0, -1, 0, 0);
     NewDataEntry(*graph, services, "b", 0, -1, 0, 0);
     int entriesAtRelease = -1;
