@@ -1,0 +1,290 @@
+// Open modes and their locks, error codes, line writing and atomic saving.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/file_io.h"
+#include "temp_directory.h"
+
+namespace vexo {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDirectory;
+using testing::WriteBytes;
+
+std::size_t EntriesIn(const std::string& dir) {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir)) ++n;
+    return n;
+}
+
+TEST(DosErrorFromErrno, MapsErrnoByOperation) {
+    const struct {
+        int error;
+        FileOperation operation;
+        int code;
+    } cases[] = {
+        {ENOENT, FileOperation::Open, 2},       {ENOENT, FileOperation::Create, 3},
+        {ENOTDIR, FileOperation::Open, 3},      {EROFS, FileOperation::Create, 19},
+        {EROFS, FileOperation::Write, 19},      {EIO, FileOperation::Write, 29},
+        {ENOSPC, FileOperation::Write, 29},     {EFBIG, FileOperation::Write, 29},
+        {EIO, FileOperation::Read, 30},         {EIO, FileOperation::Open, 30},
+        {EBUSY, FileOperation::Open, 32},       {ETXTBSY, FileOperation::Create, 32},
+        {EWOULDBLOCK, FileOperation::Open, 32}, {EACCES, FileOperation::Create, 82},
+        {ENOSPC, FileOperation::Create, 82},    {EISDIR, FileOperation::Create, 82},
+        {EISDIR, FileOperation::Open, 2},       {EACCES, FileOperation::Open, 5},
+        {EMFILE, FileOperation::Open, 4},       {EINVAL, FileOperation::Open, 31},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DosErrorFromErrno(c.error, c.operation), c.code)
+            << c.error << " op " << static_cast<int>(c.operation);
+}
+
+TEST(OpenFile, TellsAMissingFileFromAMissingDirectory) {
+    TempDirectory dir;
+    File file;
+    EXPECT_EQ(OpenFile(dir / "none.dat", FileMode::Read, file), 2);
+    EXPECT_EQ(OpenFile(dir / "nodir/none.dat", FileMode::Read, file), 3);
+    EXPECT_EQ(OpenFile(dir / "nodir/new.dat", FileMode::Create, file), 3);
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(DeleteFile(dir / "none.dat"), 2);
+    EXPECT_EQ(DeleteFile(dir / "nodir/none.dat"), 3);
+}
+
+TEST(OpenFile, RefusesADirectoryForReadingAsNotFound) {
+    TempDirectory dir;
+    File file;
+    EXPECT_EQ(OpenFile(dir.path(), FileMode::Read, file), 2);
+    EXPECT_EQ(OpenFile(dir.path(), FileMode::Create, file), 82);
+}
+
+TEST(OpenFile, ReadsWhatWasCreated) {
+    TempDirectory dir;
+    const std::string path = dir / "run1.dat";
+    WriteBytes(path, "old contents that are longer");
+    File out;
+    ASSERT_EQ(OpenFile(path, FileMode::Create, out), 0);
+    ASSERT_TRUE(out.Write("1 2\r\n"));
+    EXPECT_EQ(out.Close(), 0);
+    EXPECT_EQ(ReadBytes(path), "1 2\r\n");  // emptied before writing
+
+    File in;
+    ASSERT_EQ(OpenFile(path, FileMode::Read, in), 0);
+    char buffer[16];
+    EXPECT_EQ(in.Read(buffer, sizeof buffer), 5);
+    EXPECT_EQ(in.Read(buffer, sizeof buffer), 0);
+    EXPECT_TRUE(FileExists(path));
+    EXPECT_FALSE(FileExists(dir.path()));
+}
+
+TEST(OpenFile, LocksConflictAsSharingViolations) {
+    TempDirectory dir;
+    const std::string path = dir / "shared.vxp";
+    WriteBytes(path, "keep me");
+    File reader1, reader2, writer;
+    ASSERT_EQ(OpenFile(path, FileMode::Read, reader1), 0);
+    EXPECT_EQ(OpenFile(path, FileMode::Read, reader2), 0);  // readers share
+    EXPECT_EQ(OpenFile(path, FileMode::Create, writer), 32);
+    EXPECT_EQ(ReadBytes(path), "keep me");  // a refused create empties nothing
+    EXPECT_EQ(DeleteFile(path), 32);
+    reader1.Close();
+    reader2.Close();
+
+    ASSERT_EQ(OpenFile(path, FileMode::Create, writer), 0);
+    File late;
+    EXPECT_EQ(OpenFile(path, FileMode::Read, late), 32);
+    EXPECT_EQ(OpenFile(path, FileMode::Create, late), 32);
+    writer.Close();
+    EXPECT_EQ(DeleteFile(path), 0);
+    EXPECT_FALSE(FileExists(path));
+}
+
+TEST(WriteLine, WritesALongTitleLineWholeWithCrLf) {
+    TempDirectory dir;
+    const std::string path = dir / "title.vxp";
+    const std::string title(511, 'T');
+    File file;
+    ASSERT_EQ(OpenFile(path, FileMode::Create, file), 0);
+    EXPECT_EQ(WriteLine(file, "%d %d \"%s\"", 1500, 2000, title.c_str()), 10 + 513 + 2);
+    const std::string huge(100000, 'x');
+    EXPECT_EQ(WriteLine(file, "%s", huge.c_str()), 100002);
+    EXPECT_EQ(WriteLine(file, "[EOF]"), 7);
+    ASSERT_EQ(file.Close(), 0);
+    EXPECT_EQ(ReadBytes(path), "1500 2000 \"" + title + "\"\r\n" + huge + "\r\n[EOF]\r\n");
+}
+
+// A locale with a decimal comma: an installed one, else one built into a
+// private folder when the locale sources are at hand.
+class DecimalCommaLocale {
+  public:
+    DecimalCommaLocale() {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE"})
+            if (std::setlocale(LC_ALL, name)) {
+                active_ = true;
+                return;
+            }
+        if (!std::filesystem::exists("/usr/share/i18n/locales/de_DE")) return;
+        std::string command =
+            "localedef -i de_DE -f UTF-8 " + dir_.path() + "/de_DE.UTF-8 >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0) return;
+        ::setenv("LOCPATH", dir_.path().c_str(), 1);
+        active_ = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    }
+    ~DecimalCommaLocale() {
+        std::setlocale(LC_ALL, "C");
+        ::unsetenv("LOCPATH");
+    }
+    bool active() const { return active_; }
+
+  private:
+    TempDirectory dir_;
+    bool active_ = false;
+};
+
+TEST(WriteLine, FormatsNumbersAlikeUnderADecimalCommaLocale) {
+    DecimalCommaLocale locale;
+    if (!locale.active()) GTEST_SKIP() << "no locale with a decimal comma";
+    char check[16];
+    std::snprintf(check, sizeof check, "%g", 1.5);
+    ASSERT_STREQ(check, "1,5");  // the locale really is in force
+
+    TempDirectory dir;
+    File file;
+    ASSERT_EQ(OpenFile(dir / "n.vxp", FileMode::Create, file), 0);
+    WriteLine(file, "%g %f %.3e %d", 1.5, -0.25, 12345.678, 7);
+    ASSERT_EQ(file.Close(), 0);
+    EXPECT_EQ(ReadBytes(dir / "n.vxp"), "1.5 -0.250000 1.235e+04 7\r\n");
+}
+
+TEST(WriteLine, ReportsAWriteFaultAndStaysFailed) {
+    int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    if (fd < 0) GTEST_SKIP() << "no /dev/full";
+    File file = File::Adopt(fd);
+    const std::string big(70000, 'x');  // more than the buffer: written at once
+    EXPECT_EQ(WriteLine(file, "%s", big.c_str()), -1);
+    EXPECT_EQ(file.ErrorCode(), 29);
+    EXPECT_EQ(WriteLine(file, "short"), -1);
+    EXPECT_EQ(file.Close(), 29);
+}
+
+TEST(WriteLine, ABufferedLineThatFailsShowsAtClose) {
+    int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    if (fd < 0) GTEST_SKIP() << "no /dev/full";
+    File file = File::Adopt(fd);
+    EXPECT_EQ(WriteLine(file, "%d", 1), 3);
+    EXPECT_EQ(file.Close(), 29);
+}
+
+TEST(CreateTempFile, MakesNewNamesWithThePrefix) {
+    TempDirectory dir;
+    File a, b;
+    std::string pathA, pathB;
+    ASSERT_EQ(CreateTempFile(dir.path(), "Vexo", ".DAT", a, pathA), 0);
+    ASSERT_EQ(CreateTempFile(dir.path(), "Vexo", ".DAT", b, pathB), 0);
+    EXPECT_NE(pathA, pathB);
+    const std::string title = pathA.substr(dir.path().size() + 1);
+    EXPECT_EQ(title.substr(0, 4), "Vexo");
+    EXPECT_EQ(title.substr(title.size() - 4), ".DAT");
+    EXPECT_TRUE(a.Write("x"));
+    EXPECT_EQ(a.Close(), 0);
+    EXPECT_EQ(ReadBytes(pathA), "x");
+    File c;
+    std::string pathC;
+    EXPECT_EQ(CreateTempFile(dir / "missing", "Vexo", "", c, pathC), 3);
+}
+
+class SaveFileAtomicallyTest : public ::testing::Test {
+  protected:
+    void SetUp() override { WriteBytes(target, "old graph\r\n"); }
+    TempDirectory dir;
+    const std::string target = dir / "graph.vxp";
+};
+
+TEST_F(SaveFileAtomicallyTest, ReplacesTheFileAndLeavesNothingElse) {
+    ::chmod(target.c_str(), 0640);
+    EXPECT_EQ(SaveFileAtomically(target, [](File& f) { return WriteLine(f, "new graph") > 0; }), 0);
+    EXPECT_EQ(ReadBytes(target), "new graph\r\n");
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
+    struct stat st {};
+    ::stat(target.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);  // the old file's permissions stay
+}
+
+TEST_F(SaveFileAtomicallyTest, CreatesANewFile) {
+    const std::string fresh = dir / "fresh.vxp";
+    EXPECT_EQ(SaveFileAtomically(fresh, [](File& f) { return f.Write("a\r\n"); }), 0);
+    EXPECT_EQ(ReadBytes(fresh), "a\r\n");
+}
+
+TEST_F(SaveFileAtomicallyTest, KeepsTheOldFileWhenTheWriterGivesUp) {
+    EXPECT_EQ(SaveFileAtomically(target,
+                                 [](File& f) {
+                                     WriteLine(f, "half");
+                                     return false;
+                                 }),
+              -1);
+    EXPECT_EQ(ReadBytes(target), "old graph\r\n");
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
+
+// A disk that fills up while saving: the file-size limit makes writes fail.
+TEST_F(SaveFileAtomicallyTest, KeepsTheOldFileOnAWriteFault) {
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string line(1000, 'd');
+    int code = SaveFileAtomically(target, [&](File& f) {
+        for (int i = 0; i < 200; ++i) WriteLine(f, "%s", line.c_str());
+        return true;
+    });
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(code, 29);
+    EXPECT_EQ(ReadBytes(target), "old graph\r\n");
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
+
+TEST_F(SaveFileAtomicallyTest, RefusesAFileOpenWithALock) {
+    File reader;
+    ASSERT_EQ(OpenFile(target, FileMode::Read, reader), 0);
+    EXPECT_EQ(SaveFileAtomically(target, [](File& f) { return f.Write("new"); }), 32);
+    EXPECT_EQ(ReadBytes(target), "old graph\r\n");
+}
+
+TEST_F(SaveFileAtomicallyTest, SavesThroughASymbolicLink) {
+    const std::string link = dir / "link.vxp";
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    EXPECT_EQ(SaveFileAtomically(link, [](File& f) { return f.Write("via link"); }), 0);
+    EXPECT_EQ(ReadBytes(target), "via link");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
+TEST(FindFileNoCase, FindsANameWrittenInAnotherCase) {
+    TempDirectory dir;
+    std::filesystem::create_directory(dir / "Sub");
+    WriteBytes(dir / "Sub/Run1.DAT", "");
+    WriteBytes(dir / "exact.dat", "");
+    WriteBytes(dir / "EXACT.DAT", "");
+    EXPECT_EQ(FindFileNoCase(dir / "Sub", "run1.dat"), "Run1.DAT");
+    EXPECT_EQ(FindFileNoCase(dir.path(), "exact.dat"), "exact.dat");
+    EXPECT_EQ(FindFileNoCase(dir.path(), "Exact.Dat"), "EXACT.DAT");  // first in byte order
+    EXPECT_EQ(FindFileNoCase(dir.path(), "none.dat"), std::nullopt);
+    EXPECT_EQ(ResolvePathNoCase(dir / "SUB/RUN1.dat"), dir / "Sub/Run1.DAT");
+    EXPECT_EQ(ResolvePathNoCase(dir / "SUB/none.dat"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace vexo
