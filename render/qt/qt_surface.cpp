@@ -1,0 +1,253 @@
+// QtSurface: the surface state carried onto QPainter pens, brushes, fonts,
+// transforms, clips and composition modes, and the primitives drawn with it.
+#include "render/qt/qt_surface.h"
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPoint>
+#include <QVector>
+
+#include <array>
+
+#include "render/qt/qt_fonts.h"
+#include "render/qt/qt_text_measurer.h"
+
+namespace vexo {
+
+namespace {
+
+QColor ColourOf(SurfaceColour c) {
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
+}
+
+// The platform's dash lengths in device pixels.
+QList<qreal> DashesOf(PenStyle style) {
+    switch (style) {
+        case PenStyle::Dash:
+            return {18, 6};
+        case PenStyle::Dot:
+            return {3, 3};
+        case PenStyle::DashDot:
+            return {9, 6, 3, 6};
+        case PenStyle::DashDotDot:
+            return {9, 3, 3, 3, 3, 3};
+        default:
+            return {};
+    }
+}
+
+Qt::BrushStyle PatternOf(HatchStyle hatch) {
+    switch (hatch) {
+        case HatchStyle::Horizontal:
+            return Qt::HorPattern;
+        case HatchStyle::Vertical:
+            return Qt::VerPattern;
+        case HatchStyle::FDiagonal:
+            return Qt::FDiagPattern;
+        case HatchStyle::BDiagonal:
+            return Qt::BDiagPattern;
+        case HatchStyle::Cross:
+            return Qt::CrossPattern;
+        case HatchStyle::DiagCross:
+            return Qt::DiagCrossPattern;
+    }
+    return Qt::HorPattern;
+}
+
+QTransform MappingTransform(const SurfaceMapping& m) {
+    double sx = static_cast<double>(m.viewportExt.cx) / m.windowExt.cx;
+    double sy = static_cast<double>(m.viewportExt.cy) / m.windowExt.cy;
+    return QTransform(sx, 0, 0, sy, m.viewportOrg.x - m.windowOrg.x * sx,
+                      m.viewportOrg.y - m.windowOrg.y * sy);
+}
+
+// Points as QPoints, on the stack for the short runs that dominate.
+class QPoints {
+  public:
+    explicit QPoints(std::span<const SurfacePoint> points)
+        : size_(static_cast<int>(points.size())) {
+        QPoint* out =
+            points.size() <= small_.size() ? small_.data() : (large_.resize(size_), large_.data());
+        for (std::size_t i = 0; i < points.size(); ++i) out[i] = QPoint(points[i].x, points[i].y);
+        data_ = out;
+    }
+    const QPoint* data() const { return data_; }
+    int size() const { return size_; }
+
+  private:
+    std::array<QPoint, 64> small_;
+    QVector<QPoint> large_;
+    const QPoint* data_;
+    int size_;
+};
+
+}  // namespace
+
+QtSurface::QtSurface(QPainter& painter, const TextMeasurer& measurer)
+    : Surface(measurer),
+      painter_(painter),
+      device_(painter.transform()),
+      rasterOps_(painter.paintEngine() != nullptr &&
+                 painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) {
+    painter_.save();
+}
+
+QtSurface::QtSurface(QPainter& painter) : QtSurface(painter, QtReferenceMeasurer()) {}
+
+QtSurface::~QtSurface() {
+    painter_.restore();
+}
+
+SurfaceRect QtSurface::DeviceBounds() const {
+    const QPaintDevice* device = painter_.device();
+    if (device == nullptr || device->width() <= 0 || device->height() <= 0 ||
+        device->devType() == QInternal::Picture) {
+        return Surface::DeviceBounds();
+    }
+    return {0, 0, device->width(), device->height()};
+}
+
+SurfaceSize QtSurface::DeviceDpi() const {
+    const QPaintDevice* device = painter_.device();
+    if (device == nullptr) return {0, 0};
+    return {device->logicalDpiX(), device->logicalDpiY()};
+}
+
+void QtSurface::SyncPen() {
+    const SurfacePen& pen = State().pen;
+    if (pen.style == PenStyle::Null) {
+        painter_.setPen(Qt::NoPen);
+        return;
+    }
+    QPen qpen(ColourOf(pen.colour));
+    if (pen.style == PenStyle::Solid) {
+        qpen.setWidth(pen.width);
+        qpen.setCapStyle(pen.width == 0 ? Qt::FlatCap : Qt::RoundCap);
+        qpen.setJoinStyle(Qt::RoundJoin);
+    } else {
+        qpen.setWidth(0);
+        qpen.setCapStyle(Qt::FlatCap);
+        qpen.setDashPattern(DashesOf(pen.style));
+    }
+    painter_.setPen(qpen);
+}
+
+void QtSurface::SyncBrush() {
+    const SurfaceBrush& brush = State().brush;
+    switch (brush.style) {
+        case BrushStyle::Null:
+            painter_.setBrush(Qt::NoBrush);
+            return;
+        case BrushStyle::Solid:
+            painter_.setBrush(ColourOf(brush.colour));
+            return;
+        case BrushStyle::Hatched: {
+            // Hatches keep their device-pixel spacing whatever the mapping.
+            QBrush hatch(ColourOf(brush.colour), PatternOf(brush.hatch));
+            hatch.setTransform(device_ * painter_.worldTransform().inverted());
+            painter_.setBrush(hatch);
+            return;
+        }
+    }
+}
+
+void QtSurface::SyncClip() {
+    const std::optional<SurfaceRect>& clip = State().clip;
+    if (!clip) {
+        painter_.setClipping(false);
+        return;
+    }
+    QTransform world = painter_.worldTransform();
+    painter_.setWorldTransform(device_);
+    painter_.setClipRect(
+        QRect(clip->left, clip->top, clip->right - clip->left, clip->bottom - clip->top));
+    painter_.setWorldTransform(world);
+}
+
+void QtSurface::Sync() {
+    const SurfaceState& s = State();
+    const bool mapping = first_ || !(s.mapping == applied_.mapping);
+    if (mapping) painter_.setWorldTransform(MappingTransform(s.mapping) * device_);
+    if (first_ || !(s.pen == applied_.pen)) SyncPen();
+    if (mapping || !(s.brush == applied_.brush)) SyncBrush();
+    if (first_ || s.rasterOp != applied_.rasterOp) {
+        bool xorPen = s.rasterOp == RasterOp::XorPen && rasterOps_;
+        painter_.setCompositionMode(xorPen ? QPainter::RasterOp_SourceXorDestination
+                                           : QPainter::CompositionMode_SourceOver);
+        // Blended edges would not XOR back to the original.
+        painter_.setRenderHint(QPainter::Antialiasing, !xorPen);
+    }
+    if (first_ || s.backgroundColour != applied_.backgroundColour ||
+        s.backgroundMode != applied_.backgroundMode) {
+        painter_.setBackground(ColourOf(s.backgroundColour));
+        painter_.setBackgroundMode(
+            s.backgroundMode == BackgroundMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
+    }
+    if (first_ || !(s.clip == applied_.clip)) SyncClip();
+    if (first_ || !(s.brushOrigin == applied_.brushOrigin)) {
+        painter_.setBrushOrigin(QPointF(s.brushOrigin.x, s.brushOrigin.y) * device_ *
+                                painter_.worldTransform().inverted());
+    }
+    if (first_ || !(s.font == applied_.font)) font_ = MakeQFont(s.font);
+    applied_ = s;
+    first_ = false;
+}
+
+void QtSurface::PaintPolyline(std::span<const SurfacePoint> points) {
+    Sync();
+    QPoints q(points);
+    painter_.drawPolyline(q.data(), q.size());
+}
+
+void QtSurface::PaintPolygon(std::span<const SurfacePoint> points) {
+    Sync();
+    QPoints q(points);
+    painter_.drawPolygon(q.data(), q.size(), Qt::OddEvenFill);
+}
+
+void QtSurface::Ellipse(const SurfaceRect& r) {
+    Sync();
+    painter_.drawEllipse(QRectF(r.left, r.top, r.right - r.left, r.bottom - r.top));
+}
+
+void QtSurface::FillRect(const SurfaceRect& rect, const SurfaceBrush& brush) {
+    if (rect.Empty()) return;
+    Surface::FillRect(rect, brush);
+}
+
+void QtSurface::SetPixel(int x, int y, SurfaceColour colour) {
+    Sync();
+    QPointF device = QPointF(x, y) * MappingTransform(State().mapping);
+    painter_.save();
+    painter_.setWorldTransform(device_);
+    painter_.fillRect(QRectF(std::floor(device.x()), std::floor(device.y()), 1, 1),
+                      ColourOf(colour));
+    painter_.restore();
+}
+
+void QtSurface::PaintText(SurfacePoint origin, std::string_view text, const TextExtent& extent) {
+    Sync();
+    const SurfaceState& s = State();
+    QString qtext = SurfaceTextToQString(s.font, text);
+    double dx = 0;
+    if (s.textAlign.horizontal == TextHAlign::Center) dx = -extent.width / 2.0;
+    if (s.textAlign.horizontal == TextHAlign::Right) dx = -extent.width;
+    double baseline = 0;  // from the reference point down to the baseline
+    if (s.textAlign.vertical == TextVAlign::Top) baseline = extent.ascent;
+    if (s.textAlign.vertical == TextVAlign::Bottom) baseline = -extent.descent;
+    painter_.save();
+    painter_.translate(origin.x, origin.y);
+    painter_.rotate(-s.font.lfEscapement / 10.0);
+    if (s.backgroundMode == BackgroundMode::Opaque) {
+        painter_.fillRect(QRectF(dx, baseline - extent.ascent, extent.width, extent.height),
+                          ColourOf(s.backgroundColour));
+    }
+    painter_.setBackgroundMode(Qt::TransparentMode);
+    painter_.setFont(font_);
+    painter_.setPen(ColourOf(s.textColour));
+    painter_.drawText(QPointF(dx, baseline), qtext);
+    painter_.restore();
+}
+
+}  // namespace vexo
