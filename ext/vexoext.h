@@ -41,7 +41,7 @@ VEXOEXT_API int GAUSSJORDAN(int n, const double* a, const double* b, double* x) 
 VEXOEXT_API int EXTERNALFUNCTIONNUMBER(const char* name) VEXOEXT_NOEXCEPT;
 
 /* Applies external function `number` to the `count` doubles of `argument` and writes `count`
- * doubles to `result`, one for each element, invalid arguments giving VEXOEXT_MISSING_VALUE:
+ * doubles to `result`, one for each element ("missing" is VEXOEXT_MISSING_VALUE):
  *   0 dif    r[0] missing; r[i] = v[i] - v[i-1] when both are valid, else missing
  *   1 integ  running sum r[i] = r[i-1] + v[i], invalid elements adding 0 (r[0] = v[0] or 0)
  *   2 theta  0 for v < 0, else 1
@@ -49,6 +49,8 @@ VEXOEXT_API int EXTERNALFUNCTIONNUMBER(const char* name) VEXOEXT_NOEXCEPT;
  *   4 erfc   complementary error function for v >= 0 (0 above 10, absolute error below
  *            3e-7); missing for v < 0
  *   5 gamma  gamma function for 0 < v < 57 (relative error below 4e-7); missing elsewhere
+ * theta, delta, erfc and gamma give missing for an invalid v. The expression evaluator hands
+ * its operand array as both argument and result, with no second and third array.
  * `second` and `third` are read by none of these functions and may be null. `result` may be
  * `argument` itself (evaluation in place); otherwise the arrays may not overlap. Returns 0
  * after filling the results (nothing is written when count <= 0); -1, writing nothing, for an
