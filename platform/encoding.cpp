@@ -23,19 +23,21 @@ class Converter {
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    // Converts as much of [in, in + left) as it can, appending to `out`.
+    // Converts as much of [in, in + left) as it can into `out` from `used`
+    // on, moving `used` past what it wrote; `out` grows when it must.
     // Returns 0 when all was converted, else the errno that stopped it.
-    int Convert(const char*& in, std::size_t& left, std::string& out) {
+    int Convert(const char*& in, std::size_t& left, std::string& out, std::size_t& used) {
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        char buffer[1024];
         while (left > 0) {
+            if (out.size() - used < 16) out.resize(out.size() + left * 3 + 16);
             char* src = const_cast<char*>(in);
-            char* dst = buffer;
-            std::size_t room = sizeof buffer;
+            char* dst = out.data() + used;
+            std::size_t room = out.size() - used;
             std::size_t rc = iconv(cd_, &src, &left, &dst, &room);
             int err = rc == static_cast<std::size_t>(-1) ? errno : 0;
             in = src;
-            out.append(buffer, static_cast<std::size_t>(dst - buffer));
+            used = static_cast<std::size_t>(dst - out.data());
+            if (err == E2BIG) out.resize(out.size() + left * 3 + 16);
             if (err != 0 && err != E2BIG) return err;
         }
         return 0;
@@ -61,36 +63,43 @@ bool IsTrailByte(unsigned char c) {
 }  // namespace
 
 std::string Cp932ToUtf8(std::string_view cp932, bool* replaced) {
-    std::string out;
-    out.reserve(cp932.size() + cp932.size() / 2);
+    // UTF-8 takes at most three bytes for each byte of code page 932, and so
+    // does U+FFFD for a stray byte: one allocation holds any result.
+    std::string out(cp932.size() * 3 + 16, '\0');
+    std::size_t used = 0;
     const char* in = cp932.data();
     std::size_t left = cp932.size();
     bool any = false;
     while (left > 0) {
-        if (FromCp932().Convert(in, left, out) == 0) break;
+        if (FromCp932().Convert(in, left, out, used) == 0) break;
         // An unconvertible byte: a lead byte with a plausible trail byte is one
         // unmapped character, anything else a single stray byte.
         const auto c = static_cast<unsigned char>(in[0]);
         std::size_t skip =
             (IsLeadByte(c) && left >= 2 && IsTrailByte(static_cast<unsigned char>(in[1]))) ? 2 : 1;
-        out += "\xEF\xBF\xBD";
+        if (out.size() - used < 3) out.resize(out.size() + 16);
+        out.replace(used, 3, "\xEF\xBF\xBD");
+        used += 3;
         in += skip;
         left -= skip;
         any = true;
     }
+    out.resize(used);
     if (replaced) *replaced = any;
     return out;
 }
 
 std::optional<std::string> Utf8ToCp932(std::string_view utf8, std::size_t* badOffset) {
-    std::string out;
-    out.reserve(utf8.size());
+    // Code page 932 never takes more bytes than UTF-8 for the same text.
+    std::string out(utf8.size() + 16, '\0');
+    std::size_t used = 0;
     const char* in = utf8.data();
     std::size_t left = utf8.size();
-    if (ToCp932().Convert(in, left, out) != 0) {
+    if (ToCp932().Convert(in, left, out, used) != 0) {
         if (badOffset) *badOffset = static_cast<std::size_t>(in - utf8.data());
         return std::nullopt;
     }
+    out.resize(used);
     return out;
 }
 
