@@ -7,10 +7,12 @@
 #include <new>
 #include <vector>
 
+#include "data/data_values.h"
+
 namespace vexo::expr {
 
-constexpr double kInvalidLimit = -1e300;
-constexpr double kMissingValue = -1e301;
+constexpr double kInvalidLimit = INVALID_LIMIT;
+constexpr double kMissingValue = MISSING_VALUE;
 
 // A value is valid exactly when it is above the limit; a NaN is not.
 inline bool Valid(double v) {

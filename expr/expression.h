@@ -7,15 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "data/data_values.h"
 #include "document/graph_model.h"
 
 namespace vexo {
 
 class Services;
-
-// Values at or below kInvalidLimit are not data; invalid operands give kMissingValue.
-constexpr double kExpressionInvalidLimit = -1e300;
-constexpr double kExpressionMissingValue = -1e301;
 
 // The caption of the evaluator's message box.
 inline constexpr const char* kMathTransErrorCaption = "Math trans error";
@@ -25,7 +22,8 @@ inline constexpr const char* kMathTransErrorCaption = "Math trans error";
 void SetUserConstants(const std::array<double, kConstantCount>& constants);
 
 // Evaluates `expression` (code page 932 bytes, cut at a NUL) over `count`
-// elements and writes `count` doubles to `result`.
+// elements and writes `count` doubles to `result`. Values at or below
+// INVALID_LIMIT are invalid; every operation turns them into MISSING_VALUE.
 // - `xs`, `ys`: the caller's arrays that x and y stand for, `count` doubles
 //   each; an assignment « x=… » or « y=… » also writes them.
 // - `result` may be `xs` or `ys` itself.

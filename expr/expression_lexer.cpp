@@ -9,43 +9,16 @@
 namespace vexo::expr {
 namespace {
 
-bool IsOperatorChar(char c) {
-    switch (c) {
-        case '=':
-        case '+':
-        case '-':
-        case '*':
-        case '/':
-        case '^':
-        case '(':
-        case ')':
-        case ',':
-            return true;
-        default:
-            return false;
-    }
-}
-
+constexpr std::string_view kOperators = "=+-*/^(),";
 // The characters that end a name or a number (the end of the text ends them too).
-bool IsDelimiter(char c) {
-    switch (c) {
-        case ' ':
-        case '\t':
-        case '\r':
-        case '+':
-        case '-':
-        case '/':
-        case '*':
-        case '^':
-        case '(':
-        case ')':
-        case '=':
-            return true;
-        default:
-            return false;
-    }
-}
+constexpr std::string_view kDelimiters = " \t\r+-/*^()=";
 
+bool IsOperatorChar(char c) {
+    return kOperators.find(c) != std::string_view::npos;
+}
+bool IsDelimiter(char c) {
+    return kDelimiters.find(c) != std::string_view::npos;
+}
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }

@@ -10,7 +10,7 @@
 namespace vexo {
 namespace {
 
-constexpr double M = kExpressionMissingValue;
+constexpr double M = MISSING_VALUE;
 const std::string kColumns = VEXO_FIXTURES "/expr/columns.dat";  // 7 points, 3 columns
 const std::string kPairs = VEXO_FIXTURES "/expr/pairs.dat";      // 2 points, 2 columns
 

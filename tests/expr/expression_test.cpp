@@ -12,7 +12,7 @@
 namespace vexo {
 namespace {
 
-constexpr double M = kExpressionMissingValue;
+constexpr double M = MISSING_VALUE;
 
 // Evaluates over copies of xs and ys; returns the result or fails the test.
 struct Evaluation {

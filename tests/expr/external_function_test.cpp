@@ -8,7 +8,7 @@
 namespace vexo {
 namespace {
 
-constexpr double M = kExpressionMissingValue;
+constexpr double M = MISSING_VALUE;
 
 struct ExternalCase {
     const char* text;
