@@ -5,9 +5,9 @@
 
 #include <ctime>
 #include <optional>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/graph_model.h"
 
