@@ -1,0 +1,59 @@
+// Writing and reading the combined graph-and-data file.
+#include "files/combined_file.h"
+
+#include <string>
+
+#include "files/data_blocks.h"
+#include "files/data_titles.h"
+#include "files/field_scanner.h"
+#include "files/graph_file.h"
+#include "files/graph_lines.h"
+#include "platform/file_paths.h"
+
+namespace vexo {
+
+int WriteCombinedFile(File& file, std::span<const Graph* const> graphs,
+                      const std::array<Flag, 4>& axisLinks, bool withData) {
+    WriteLine(file, "%s", std::string(kCombinedLine).c_str());
+    WriteLine(file, " %d %d %d %d %d", static_cast<int>(graphs.size()), axisLinks[0], axisLinks[1],
+              axisLinks[2], axisLinks[3]);
+    const DataTitles titles(graphs);
+    for (const Graph* graph : graphs) {
+        WriteLine(file, "[%s]", FileTitleOf(graph->fileName.view()).c_str());
+        WriteGraphFile(*graph, file, withData ? &titles : nullptr);
+    }
+    if (withData) {
+        WriteLine(file, "%s", "[DATA]");
+        for (const Graph* graph : graphs) WriteDataBlocks(*graph, file, titles);
+    }
+    return file.ErrorCode() == 0 ? 1 : 0;
+}
+
+CombinedFile ReadCombinedFile(LineReader& reader, Services& services, std::string_view path,
+                              bool quiet, std::string_view tempDirectory) {
+    CombinedFile result;
+    GraphLines lines(reader);
+    std::int16_t count = 0;
+    ScanValues(lines.Next(), count);
+    for (int i = 0; i < count && !lines.AtEnd(); ++i) {
+        const std::string bracketed = lines.Next();
+        const std::string title =
+            bracketed.empty() ? std::string() : bracketed.substr(1, bracketed.find(']') - 1);
+        const int type = IdentifyGraphFile(lines.Next());
+        if (type < kVersion10 || type > kVersion15) break;
+        std::unique_ptr<Graph> graph = CreateGraph(path);
+        if (!graph) break;
+        result.embeddedData = ReadGraphFile(*graph, reader, services, type);
+        graph->scaleSet = 1;
+        graph->unchanged = 1;
+        SetGraphFileName(*graph, path, title, true);
+        if (result.graphs.size() < kMaxGraphs) result.graphs.push_back(std::move(graph));
+    }
+    if (result.embeddedData) ReadDataBlocks(services, reader, false, quiet, tempDirectory);
+    for (auto& graph : result.graphs) {
+        ResolveDataPaths(*graph, services, result.embeddedData != 0, tempDirectory);
+    }
+    return result;
+}
+
+}  // namespace vexo

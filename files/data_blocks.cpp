@@ -1,0 +1,237 @@
+// Writing and extracting the data blocks of files saved with their graphs.
+#include "files/data_blocks.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "files/data_titles.h"
+#include "files/file_probe.h"
+#include "files/graph_lines.h"
+#include "files/plain_file_name.h"
+#include "platform/encoding.h"
+#include "platform/file_messages.h"
+#include "platform/file_paths.h"
+
+namespace vexo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kPiece = 2048;
+constexpr char kCtrlZ = 0x1A;
+constexpr std::string_view kEndOfData = "[End of Data]";
+constexpr std::string_view kEof = "[EOF]";
+
+// A file's last-write date and time in local time, seconds in two-second
+// steps as the headers always carried them.
+struct BlockDate {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    bool operator==(const BlockDate&) const = default;
+};
+
+std::optional<BlockDate> LastWriteDate(const std::string& native) {
+    std::error_code error;
+    const fs::file_time_type written = fs::last_write_time(native, error);
+    if (error) return std::nullopt;
+    const auto sys = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+        std::chrono::file_clock::to_sys(written));
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(sys);
+    const std::tm* local = std::localtime(&seconds);
+    if (!local) return std::nullopt;
+    return BlockDate{local->tm_year + 1900, local->tm_mon + 1, local->tm_mday,
+                     local->tm_hour,        local->tm_min,     local->tm_sec / 2 * 2};
+}
+
+void SetLastWriteDate(const std::string& native, const BlockDate& date) {
+    std::tm local{};
+    local.tm_year = date.year - 1900;
+    local.tm_mon = date.month - 1;
+    local.tm_mday = date.day;
+    local.tm_hour = date.hour;
+    local.tm_min = date.minute;
+    local.tm_sec = date.second;
+    local.tm_isdst = -1;
+    const std::time_t seconds = std::mktime(&local);
+    if (seconds == static_cast<std::time_t>(-1)) return;
+    std::error_code error;
+    fs::last_write_time(
+        native, std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(seconds)),
+        error);
+}
+
+// The decimal number at the start of `text` after blanks, as atoi reads it.
+int LeadingNumber(std::string_view text) {
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i == std::string_view::npos) return 0;
+    bool negative = false;
+    if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && value < 100000; ++i) {
+        value = value * 10 + (text[i] - '0');
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+// The date and time after a header's "]": year, month after the next "-",
+// day after the next "-", hour after the next blank, minute and second after
+// the next ":" each. nullopt when a part is missing or out of range.
+std::optional<BlockDate> ParseHeaderDate(std::string_view text) {
+    if (text.find_first_not_of(" \t") == std::string_view::npos) return std::nullopt;
+    BlockDate d;
+    d.year = LeadingNumber(text);
+    std::size_t at = 0;
+    const std::pair<char, int*> parts[] = {
+        {'-', &d.month}, {'-', &d.day}, {' ', &d.hour}, {':', &d.minute}, {':', &d.second}};
+    for (const auto& [separator, field] : parts) {
+        at = text.find(separator, at);
+        if (at == std::string_view::npos) return std::nullopt;
+        *field = LeadingNumber(text.substr(++at));
+    }
+    d.second = d.second / 2 * 2;
+    const bool valid = d.year >= 1900 && d.year <= 9999 && d.month >= 1 && d.month <= 12 &&
+                       d.day >= 1 && d.day <= 31 && d.hour >= 0 && d.hour <= 23 && d.minute >= 0 &&
+                       d.minute <= 59 && d.second >= 0 && d.second <= 59;
+    if (!valid) return std::nullopt;
+    return d;
+}
+
+// Copies one file as a block. A Ctrl-Z that ends a piece of the copy is left
+// out; a file without a final line end gets one, so that the end line stays
+// a line of its own and the last data line is not taken for part of it.
+void WriteBlock(File& out, const std::string& path, const std::string& title) {
+    const std::string native = NativePath(path);
+    std::error_code error;
+    if (!fs::is_regular_file(native, error)) return;
+    File in;
+    if (OpenFile(native, FileMode::Read, in) != 0) return;
+    const BlockDate date = LastWriteDate(native).value_or(BlockDate{1980, 1, 1, 0, 0, 0});
+    WriteLine(out, "[%s] %d-%d-%d %2d:%02d:%02d", title.c_str(), date.year, date.month, date.day,
+              date.hour, date.minute, date.second);
+    char piece[kPiece];
+    bool endsInLineFeed = true;
+    for (;;) {
+        const std::ptrdiff_t read = in.Read(piece, sizeof piece);
+        if (read <= 0) break;
+        auto size = static_cast<std::size_t>(read);
+        if (piece[size - 1] == kCtrlZ) --size;
+        if (size == 0) continue;
+        out.Write(piece, size);
+        endsInLineFeed = piece[size - 1] == '\n';
+    }
+    if (!endsInLineFeed) WriteLine(out, "%s", "");
+    WriteLine(out, "%s", std::string(kEndOfData).c_str());
+    WriteLine(out, "%s", "");
+}
+
+}  // namespace
+
+void WriteDataBlocks(const Graph& graph, File& file, const DataTitles& titles) {
+    const std::vector<std::string> files = DataFilesOf(graph);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string key = FoldCase(files[i]);
+        bool again = false;
+        for (std::size_t j = i + 1; j < files.size() && !again; ++j) {
+            again = FoldCase(files[j]) == key;
+        }
+        if (!again) WriteBlock(file, files[i], titles.TitleOf(files[i]));
+    }
+}
+
+void WriteDataBlocks(const Graph& graph, File& file) {
+    WriteDataBlocks(graph, file, DataTitles(graph));
+}
+
+namespace {
+
+// Where one block goes: an open target, or nothing when it is not written.
+struct BlockTarget {
+    File file;
+    std::string native;
+    std::string record;
+};
+
+// Decides whether the block named `name` is written and opens its target.
+std::optional<BlockTarget> OpenTarget(Services& services, std::string_view name,
+                                      const std::optional<BlockDate>& date, bool quiet,
+                                      std::string_view tempDirectory) {
+    const std::optional<std::string> plain = PlainFileName(name);
+    if (!plain) {
+        ReportFileOpenError(services, dos_error::kCannotCreate, name);
+        return std::nullopt;
+    }
+    BlockTarget target;
+    target.record = WithSeparator(tempDirectory) + *plain;
+    target.native = NativePath(target.record);
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(target.native, error);
+    if (fs::exists(status)) {
+        // Only a plain file is replaced: never a directory, never through a link.
+        if (!fs::is_regular_file(status)) {
+            ReportFileOpenError(services, dos_error::kCannotCreate, target.record);
+            return std::nullopt;
+        }
+        if (date && LastWriteDate(target.native) == date) return std::nullopt;
+        if (!quiet) {
+            MessageRequest ask{"確認",
+                               Cp932ToUtf8(target.record) + "は、存在しています\n上書きしますか",
+                               MessageIcon::Question,
+                               MessageButtons::YesNo,
+                               MessageResult::No,
+                               false};
+            if (services.ShowMessage(ask) != MessageResult::Yes) return std::nullopt;
+        }
+    }
+    if (const int code = OpenFile(target.native, FileMode::Create, target.file)) {
+        ReportFileOpenError(services, code, target.record);
+        return std::nullopt;
+    }
+    return target;
+}
+
+}  // namespace
+
+int ReadDataBlocks(Services& services, LineReader& reader, bool dpmForm, bool quiet,
+                   std::string_view tempDirectory) {
+    GraphLines lines(reader);
+    if (!dpmForm && lines.Next() != "[DATA]") return 0;
+    const std::string_view endMark = dpmForm ? kEof : kEndOfData;
+    std::string header;
+    while (lines.Next(header)) {
+        if (dpmForm && header.find(kEof) != std::string::npos) return 1;
+        if (header.empty()) continue;  // a stray blank line between blocks
+        const std::size_t close = header.find(']');
+        const std::string name = header.substr(1, close == std::string::npos ? close : close - 1);
+        std::optional<BlockDate> date;
+        if (close != std::string::npos) date = ParseHeaderDate(header.substr(close + 1));
+        std::optional<BlockTarget> target = OpenTarget(services, name, date, quiet, tempDirectory);
+
+        std::string piece;
+        bool lineEnded = true;
+        bool lineStart = true;
+        bool ended = false;
+        while (!ended && lines.NextPiece(piece, lineEnded)) {
+            ended = lineStart && piece.find(endMark) != std::string::npos;
+            if (!ended && target) {
+                target->file.Write(piece);
+                if (lineEnded) target->file.Write("\r\n", 2);
+            }
+            lineStart = lineEnded;
+        }
+        if (target) {
+            if (const int code = target->file.Close()) {
+                ReportFileOpenError(services, code, target->record);
+            } else if (date) {
+                SetLastWriteDate(target->native, *date);
+            }
+        }
+        if (!ended) return 1;  // the input ended inside the block
+        if (!dpmForm) lines.Skip(1);
+    }
+    return 1;
+}
+
+}  // namespace vexo

@@ -1,0 +1,71 @@
+// Planning the titles of files saved with their graphs.
+#include "files/data_titles.h"
+
+#include <string>
+
+#include "files/plain_file_name.h"
+#include "platform/file_paths.h"
+#include "platform/fixed_text.h"
+
+namespace vexo {
+
+std::string FoldCase(std::string_view name) {
+    std::string folded(name);
+    for (std::size_t i = 0; i < folded.size(); ++i) {
+        const auto c = static_cast<unsigned char>(folded[i]);
+        if (IsLeadByte(c)) {
+            ++i;
+        } else if (c >= 'A' && c <= 'Z') {
+            folded[i] = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return folded;
+}
+
+bool HasDataFile(const DataEntry& entry) {
+    return entry.kind != Kind::Function && entry.kind != Kind::NoFile;
+}
+
+std::vector<std::string> DataFilesOf(const Graph& graph) {
+    std::vector<std::string> files;
+    for (const auto& entry : graph.entries) {
+        if (HasDataFile(*entry)) files.push_back(entry->fileName.str());
+    }
+    for (const Arrow& arrow : graph.arrows) {
+        if (arrow.inUse && arrow.shape == kShapeGra) files.push_back(arrow.graFile.str());
+    }
+    return files;
+}
+
+DataTitles::DataTitles(std::span<const Graph* const> graphs) {
+    for (const Graph* graph : graphs) Plan(*graph);
+}
+
+DataTitles::DataTitles(const Graph& graph) {
+    Plan(graph);
+}
+
+void DataTitles::Plan(const Graph& graph) {
+    for (const std::string& path : DataFilesOf(graph)) {
+        const std::string key = FoldCase(path);
+        if (titleByPath_.count(key)) continue;
+        // The reader reduces names to plain file names; plan in that form.
+        const std::string title = PlainFileName(FileTitleOf(path)).value_or("DATA");
+        std::string candidate = title;
+        const std::size_t dot = title.rfind('.');
+        const std::string stem = dot == std::string::npos ? title : title.substr(0, dot);
+        const std::string extension = dot == std::string::npos ? "" : title.substr(dot);
+        for (int n = 2; pathByTitle_.count(FoldCase(candidate)); ++n) {
+            candidate = stem + "_" + std::to_string(n) + extension;
+        }
+        pathByTitle_[FoldCase(candidate)] = key;
+        titleByPath_[key] = candidate;
+    }
+}
+
+std::string DataTitles::TitleOf(std::string_view path) const {
+    auto it = titleByPath_.find(FoldCase(path));
+    return it != titleByPath_.end() ? it->second : FileTitleOf(path);
+}
+
+}  // namespace vexo
