@@ -28,6 +28,8 @@ class HeadlessServices : public Services {
     // Runs the editor as a child process (no shell) and waits for it.
     EditorResult RunEditor(const EditorRequest& request) override;
     void SetStatusText(int, const std::string&) override {}
+    // Without a display every dialog is cancelled.
+    DialogEnding RunDialog(DialogModel&) override { return DialogEnding::Cancel; }
 
   private:
     std::ostream* out_;

@@ -101,4 +101,12 @@ void ScriptedServices::SetStatusText(int field, const std::string& text) {
     statusText[field] = text;
 }
 
+DialogEnding ScriptedServices::RunDialog(DialogModel& model) {
+    dialogsShown.emplace_back(model.TemplateName());
+    if (dialogScripts.empty()) return DialogEnding::Cancel;
+    auto script = std::move(dialogScripts.front());
+    dialogScripts.pop_front();
+    return script(model);
+}
+
 }  // namespace vexo

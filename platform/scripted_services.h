@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -65,6 +66,11 @@ class ScriptedServices : public Services {
     void ShowHelp(const HelpRequest& request) override;
     EditorResult RunEditor(const EditorRequest& request) override;
     void SetStatusText(int field, const std::string& text) override;
+    // Each dialog is answered by the next script, which may edit the model and
+    // returns the ending; with no script left the dialog is cancelled.
+    DialogEnding RunDialog(DialogModel& model) override;
+    std::deque<std::function<DialogEnding(DialogModel&)>> dialogScripts;
+    std::vector<std::string> dialogsShown;  // template names, in order
 };
 
 }  // namespace vexo

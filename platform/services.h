@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialog_model.h"
+
 namespace vexo {
 
 enum class MessageIcon { None, Error, Question, Warning, Information };
@@ -192,7 +194,17 @@ class Services {
     virtual EditorResult RunEditor(const EditorRequest& request) = 0;
     // The text of one status-bar field (the fields are the status bar's own).
     virtual void SetStatusText(int field, const std::string& text) = 0;
+    // Shows the dialog bound to the model's template, modal; the user edits the
+    // model's fields, which the caller stores according to the ending.
+    virtual DialogEnding RunDialog(DialogModel& model) = 0;
 };
+
+// "Unable to display dialog" (caption "System Error", system-modal), for a
+// dialog that could not be created.
+inline void ShowDialogFailure(Services& services) {
+    services.ShowMessage({"System Error", "Unable to display dialog", MessageIcon::Error,
+                          MessageButtons::Ok, MessageResult::Ok, true});
+}
 
 // Shorthand for the most common box: one text, OK only, the error icon.
 inline void ShowError(Services& services, const std::string& caption, const std::string& text) {
