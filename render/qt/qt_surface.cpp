@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <array>
+#include <cmath>
 
 #include "render/qt/qt_fonts.h"
 #include "render/qt/qt_text_measurer.h"
@@ -90,6 +91,7 @@ QtSurface::QtSurface(QPainter& painter, const TextMeasurer& measurer)
       device_(painter.transform()),
       rasterOps_(painter.paintEngine() != nullptr &&
                  painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) {
+    if (painter.hasClipping()) deviceClip_ = painter.clipRegion();
     painter_.save();
 }
 
@@ -154,14 +156,17 @@ void QtSurface::SyncBrush() {
 
 void QtSurface::SyncClip() {
     const std::optional<SurfaceRect>& clip = State().clip;
-    if (!clip) {
-        painter_.setClipping(false);
-        return;
-    }
     QTransform world = painter_.worldTransform();
     painter_.setWorldTransform(device_);
-    painter_.setClipRect(
-        QRect(clip->left, clip->top, clip->right - clip->left, clip->bottom - clip->top));
+    if (deviceClip_) {
+        painter_.setClipRegion(*deviceClip_);
+    } else {
+        painter_.setClipping(false);
+    }
+    if (clip) {
+        QRect rect(clip->left, clip->top, clip->right - clip->left, clip->bottom - clip->top);
+        painter_.setClipRect(rect, deviceClip_ ? Qt::IntersectClip : Qt::ReplaceClip);
+    }
     painter_.setWorldTransform(world);
 }
 
@@ -209,11 +214,6 @@ void QtSurface::PaintPolygon(std::span<const SurfacePoint> points) {
 void QtSurface::Ellipse(const SurfaceRect& r) {
     Sync();
     painter_.drawEllipse(QRectF(r.left, r.top, r.right - r.left, r.bottom - r.top));
-}
-
-void QtSurface::FillRect(const SurfaceRect& rect, const SurfaceBrush& brush) {
-    if (rect.Empty()) return;
-    Surface::FillRect(rect, brush);
 }
 
 void QtSurface::SetPixel(int x, int y, SurfaceColour colour) {

@@ -141,6 +141,22 @@ TEST(QtSurface, ClipRectangleLimitsDrawing) {
     EXPECT_EQ(image.pixelColor(95, 95), QColor(Qt::black));
 }
 
+TEST(QtSurface, ClipOfThePainterStaysInForce) {
+    QImage image = WhiteImage(100, 100);
+    {
+        QPainter painter(&image);
+        painter.setClipRect(QRect(0, 0, 30, 100));  // e.g. the exposed part of a window
+        QtSurface s(painter);
+        s.FillSolidRect({0, 0, 100, 100}, 0x000000);
+        s.SelectClipRect(SurfaceRect{20, 0, 100, 50});
+        s.FillSolidRect({0, 0, 100, 100}, 0x0000FF);
+        s.SelectClipRect(std::nullopt);
+    }
+    EXPECT_EQ(InkBox(image), QRect(0, 0, 30, 100));
+    EXPECT_EQ(image.pixelColor(25, 25), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(10, 25), QColor(Qt::black));
+}
+
 TEST(QtTextMeasurer, MeasuresInLogicalUnitsWithTheStandInFonts) {
     const TextMeasurer& m = QtReferenceMeasurer();
     // The Latin stand-ins keep the widths of the faces they replace: digits are
