@@ -2,6 +2,8 @@
 // the entry, then adjacent averaging.
 #include "data/column_reader.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <string_view>
 #include <utility>
@@ -15,7 +17,7 @@ namespace vexo {
 
 namespace {
 
-constexpr std::size_t kLineBufferSize = 512;  // a longer line is read in pieces
+constexpr std::size_t kLinePieceSize = 511;  // a longer line is read in pieces
 constexpr std::size_t kArrayStep = 2048;
 
 // The entry's reading settings, normalised for one read.
@@ -62,16 +64,16 @@ struct LineCounters {
 };
 
 // A column value: the line number for a negative column, else the field.
-ParsedNumber ColumnValue(std::string_view line, int column, const ReadPlan& plan,
+ParsedNumber ColumnValue(FieldScanner& line, int column, const ReadPlan& plan,
                          const LineCounters& counters) {
-    if (column >= 0) return ParseNumberField(line, column);
+    if (column >= 0) return line.Parse(column);
     if (plan.absolute) return {true, static_cast<double>(counters.physical)};
     return {true, static_cast<double>(counters.data + (plan.validOnly ? 1 : 0))};
 }
 
 // The end of an error bar: the value plus the offset in `field`.
-double BarEnd(std::string_view line, int field, double value) {
-    ParsedNumber offset = ParseNumberField(line, field);
+double BarEnd(FieldScanner& line, int field, double value) {
+    ParsedNumber offset = line.Parse(field);
     if (!offset.ok || !IsValidValue(offset.value) || !IsValidValue(value)) return MISSING_VALUE;
     return value + offset.value;
 }
@@ -84,7 +86,7 @@ bool TakeStep(LineCounters& counters) {
     return true;
 }
 
-void StorePoint(std::string_view line, const ReadPlan& plan, double x, double y,
+void StorePoint(FieldScanner& line, const ReadPlan& plan, double x, double y,
                 std::vector<double>& first, std::vector<double>& second) {
     switch (plan.mode) {
         case READ_XERROR:
@@ -105,24 +107,23 @@ void StorePoint(std::string_view line, const ReadPlan& plan, double x, double y,
     }
 }
 
-bool IsCommentLine(const char* line) {
-    return *line == '#' || *line == '%' || *line == '\'';
+bool IsCommentLine(std::span<const char> line) {
+    return !line.empty() && (line[0] == '#' || line[0] == '%' || line[0] == '\'');
 }
 
 // The loop over the file's lines; fills the arrays with the points taken.
 void ReadPoints(LineReader& reader, const ReadPlan& plan, std::vector<double>& first,
                 std::vector<double>& second) {
-    char line[kLineBufferSize];
     LineCounters counters;
-    while (std::optional<std::size_t> length = reader.readLine(line, sizeof line)) {
+    while (std::optional<std::span<char>> line = reader.readLineInPlace(kLinePieceSize)) {
         ++counters.physical;
         if (counters.physical <= plan.skipLines) continue;
         if (counters.step >= plan.step) counters.step = 0;
         if (!plan.validOnly && !TakeStep(counters)) continue;
-        if (IsCommentLine(line)) continue;
+        if (IsCommentLine(*line)) continue;
         if (plan.absolute && counters.physical > plan.limit) break;
-        NormalizeDataLine(line, *length, plan.tabAsSpace);
-        std::string_view text(line, *length);
+        NormalizeDataLine(line->data(), line->size(), plan.tabAsSpace);
+        FieldScanner text(std::string_view(line->data(), line->size()));
         ParsedNumber x = ColumnValue(text, plan.xColumn, plan, counters);
         if (!x.ok) continue;
         ParsedNumber y = ColumnValue(text, plan.yColumn, plan, counters);
@@ -132,6 +133,15 @@ void ReadPoints(LineReader& reader, const ReadPlan& plan, std::vector<double>& f
         StorePoint(text, plan, x.value, y.value, first, second);
         if (first.size() >= static_cast<std::size_t>(kMaxDataPoints)) break;
     }
+}
+
+// Room for every point the file can hold: a data line has at least two bytes
+// and a line end, so no reallocation is needed while reading.
+std::size_t ExpectedPoints(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size <= 0) return kArrayStep;
+    auto bound = static_cast<std::size_t>(st.st_size / 3 + 1);
+    return std::min(bound, static_cast<std::size_t>(kMaxDataPoints));
 }
 
 void StoreCount(DataEntry& entry, std::size_t count) {
@@ -159,13 +169,14 @@ std::optional<std::vector<double>> ReadDataColumns(DataEntry& entry, ReadMode mo
     if (mode == READ_YERROR && entry.yColumn < 0) return std::nullopt;
     int fd = OpenDataFile(entry.fileName.view());
     if (fd < 0) return std::nullopt;
+    const std::size_t capacity = ExpectedPoints(fd);
     LineReader reader(fd);
 
     ReadPlan plan = PlanRead(entry, mode, column);
     std::vector<double> first;
     std::vector<double> second;
-    first.reserve(kArrayStep);
-    if (mode != READ_COLUMN) second.reserve(kArrayStep);
+    first.reserve(capacity);
+    if (mode != READ_COLUMN) second.reserve(capacity);
     ReadPoints(reader, plan, first, second);
     reader.close();
     StoreCount(entry, first.size());

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "data/data_values.h"
 
@@ -14,8 +15,25 @@ namespace {
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
-bool IsLineEnd(std::string_view line, std::size_t i) {
-    return i >= line.size() || line[i] == '\r' || line[i] == '\n' || line[i] == '\0';
+
+// Byte classes of the field walk, looked up once per byte.
+enum ByteClass : unsigned char { kOther, kSpace, kComma, kEnd };
+
+struct ByteClasses {
+    ByteClass table[256];
+    constexpr ByteClasses() : table{} {
+        table[static_cast<unsigned char>(' ')] = kSpace;
+        table[static_cast<unsigned char>(',')] = kComma;
+        table[static_cast<unsigned char>('\r')] = kEnd;
+        table[static_cast<unsigned char>('\n')] = kEnd;
+        table[0] = kEnd;
+    }
+};
+constexpr ByteClasses kClasses;
+
+// The class of byte i of the line; the end of the view is a line end.
+ByteClass ClassAt(std::string_view line, std::size_t i) {
+    return i < line.size() ? kClasses.table[static_cast<unsigned char>(line[i])] : kEnd;
 }
 
 // Whether a decimal text that from_chars found out of range is too large
@@ -59,6 +77,8 @@ bool Overflows(std::string_view text) {
 }  // namespace
 
 void NormalizeDataLine(char* line, std::size_t length, bool tabAsSpace) {
+    // Most lines hold neither byte: two fast scans instead of a loop with branches.
+    if (!std::memchr(line, 'D', length) && !std::memchr(line, '\t', length)) return;
     const char tab = tabAsSpace ? ' ' : ',';
     for (std::size_t i = 0; i < length; ++i) {
         if (line[i] == 'D') {
@@ -69,60 +89,108 @@ void NormalizeDataLine(char* line, std::size_t length, bool tabAsSpace) {
     }
 }
 
-double ConvertDecimalPrefix(std::string_view text) {
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
+namespace {
+
+// The decimal prefix of `text` and the number of bytes it took (0 for none).
+double ConvertPrefix(std::string_view text, std::size_t& used) {
+    used = 0;
+    if (text.empty()) return 0;
+    // from_chars takes a "-" but not a "+"; after either sign only a digit or a
+    // point may follow, since from_chars would also take "inf", "nan" and a second sign.
+    std::size_t i = text[0] == '+' ? 1 : 0;
+    std::size_t digit = text[0] == '+' || text[0] == '-' ? 1 : 0;
+    if (digit >= text.size() || !(IsDigit(text[digit]) || text[digit] == '.')) {
+        used = digit;
+        return 0;
     }
-    // Only digits or a point may follow the sign: from_chars would also take
-    // "inf", "nan" and a second sign.
-    if (i >= text.size() || !(IsDigit(text[i]) || text[i] == '.')) return 0;
     const char* first = text.data() + i;
     const char* last = text.data() + text.size();
     double value = 0;
     auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
-    if (error == std::errc::invalid_argument) return 0;  // a point alone
-    if (error == std::errc::result_out_of_range) {
-        if (Overflows(std::string_view(first, static_cast<std::size_t>(last - first))))
-            return MISSING_VALUE;
-        value = 0;
+    if (error == std::errc()) {
+        used = static_cast<std::size_t>(end - text.data());
+        return std::isfinite(value) ? value : MISSING_VALUE;
     }
-    if (!std::isfinite(value)) return MISSING_VALUE;
-    return negative ? -value : value;
+    if (error == std::errc::invalid_argument) {  // a point alone
+        used = digit;
+        return 0;
+    }
+    used = static_cast<std::size_t>(end - text.data());
+    std::string_view digits = text.substr(digit);
+    return Overflows(digits) ? MISSING_VALUE : (text[0] == '-' ? -0.0 : 0.0);
 }
 
-ParsedNumber ParseNumberField(std::string_view line, int field) {
-    std::size_t i = 0;
-    for (int counter = 0; counter < field; ++counter) {
-        while (i < line.size() && line[i] == ' ') ++i;
-        if (IsLineEnd(line, i)) return {};
+// From offset i, inside field `current` with no gap seen yet when `midField`,
+// else at the start of field `current`, to the start of field `field`.
+// Returns npos when the line ends first.
+std::size_t SkipToField(std::string_view line, std::size_t i, int current, int field,
+                        bool midField) {
+    for (int counter = current; counter < field; ++counter) {
+        if (!midField) {
+            while (ClassAt(line, i) == kSpace) ++i;
+            if (ClassAt(line, i) == kEnd) return std::string_view::npos;
+        }
+        midField = false;
         bool gap = false;
         for (;;) {
-            if (IsLineEnd(line, i)) return {};
-            char c = line[i];
-            if (c == ' ') {
+            ByteClass c = ClassAt(line, i);
+            if (c == kEnd) return std::string_view::npos;
+            if (c == kSpace) {
                 gap = true;
-                ++i;
-            } else if (c == ',') {
+            } else if (c == kComma) {
                 ++i;
                 break;
             } else if (gap) {
                 break;
-            } else {
-                ++i;
             }
+            ++i;
         }
     }
-    while (i < line.size() && line[i] == ' ') ++i;
-    if (IsLineEnd(line, i)) return {};
+    return i;
+}
+
+// The number at the start of a field (after its leading spaces).
+ParsedNumber NumberAt(std::string_view line, std::size_t i, std::size_t& end) {
+    end = i;
+    while (ClassAt(line, i) == kSpace) ++i;
+    if (ClassAt(line, i) == kEnd) return {};
     char c = line[i];
-    if (c == '=') return {true, MISSING_VALUE};
+    if (c == '=') {
+        end = i + 1;
+        return {true, MISSING_VALUE};
+    }
     if (!(IsDigit(c) || c == '+' || c == '-' || c == '.')) return {};
     // The conversion stops at the first byte that cannot continue the number,
     // so CR, LF and NUL end it as any other byte would.
-    return {true, ConvertDecimalPrefix(line.substr(i))};
+    std::size_t used = 0;
+    double value = ConvertPrefix(line.substr(i), used);
+    end = i + used;
+    return {true, value};
+}
+
+}  // namespace
+
+double ConvertDecimalPrefix(std::string_view text) {
+    std::size_t used = 0;
+    return ConvertPrefix(text, used);
+}
+
+ParsedNumber ParseNumberField(std::string_view line, int field) {
+    std::size_t end = 0;
+    return FieldScanner(line).Parse(field, end);
+}
+
+ParsedNumber FieldScanner::Parse(int field, std::size_t& end) {
+    bool fromLast = lastOk_ && field > lastField_;
+    std::size_t i = fromLast ? SkipToField(line_, lastEnd_, lastField_, field, true)
+                             : SkipToField(line_, 0, 0, field, false);
+    ParsedNumber number{};
+    end = 0;
+    if (i != std::string_view::npos) number = NumberAt(line_, i, end);
+    lastOk_ = number.ok;
+    lastField_ = field;
+    lastEnd_ = end;
+    return number;
 }
 
 }  // namespace vexo

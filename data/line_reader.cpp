@@ -53,12 +53,12 @@ bool LineReader::Refill() {
     }
 }
 
-std::optional<std::size_t> LineReader::FinishPiece(const char* piece, std::size_t length) {
+inline std::size_t LineReader::FinishPiece(const char* piece, std::size_t length) {
     if (length >= 2 && piece[length - 2] == '\r' && piece[length - 1] == '\n') length -= 2;
     if (length >= 1 && piece[length - 1] == kCtrlZ) {
         if (length == 1) {
             close();
-            return std::nullopt;
+            return kEndOfFile;
         }
         --length;
     }
@@ -83,34 +83,61 @@ std::optional<std::size_t> LineReader::readLine(char* buffer, std::size_t size) 
         lineEnded = lf != nullptr;
     }
     if (copied == 0) return std::nullopt;
-    std::optional<std::size_t> length = FinishPiece(buffer, copied);
-    if (length) buffer[*length] = '\0';
+    std::size_t length = FinishPiece(buffer, copied);
+    if (length == kEndOfFile) return std::nullopt;
+    buffer[length] = '\0';
     return length;
+}
+
+void LineReader::CopyPiece(std::string& out, std::size_t pieceLimit) {
+    bool lineEnded = false;
+    while (out.size() < pieceLimit && !lineEnded) {
+        if (position_ == end_ && !Refill()) break;
+        const char* start = block_.get() + position_;
+        std::size_t available = std::min(end_ - position_, pieceLimit - out.size());
+        const void* lf = std::memchr(start, '\n', available);
+        std::size_t take =
+            lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) + 1 : available;
+        out.append(start, take);
+        position_ += take;
+        lineEnded = lf != nullptr;
+    }
 }
 
 bool LineReader::readLine(std::string& line, std::size_t pieceLimit) {
     line.clear();
     if (pieceLimit == 0) return false;
-    bool lineEnded = false;
-    while (line.size() < pieceLimit && !lineEnded) {
-        if (position_ == end_ && !Refill()) break;
-        const char* start = block_.get() + position_;
-        std::size_t available = std::min(end_ - position_, pieceLimit - line.size());
-        const void* lf = std::memchr(start, '\n', available);
-        std::size_t take =
-            lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) + 1 : available;
-        line.append(start, take);
-        position_ += take;
-        lineEnded = lf != nullptr;
-    }
+    CopyPiece(line, pieceLimit);
     if (line.empty()) return false;
-    std::optional<std::size_t> length = FinishPiece(line.data(), line.size());
-    if (!length) {
+    std::size_t length = FinishPiece(line.data(), line.size());
+    if (length == kEndOfFile) {
         line.clear();
         return false;
     }
-    line.resize(*length);
+    line.resize(length);
     return true;
+}
+
+std::optional<std::span<char>> LineReader::readLineInPlace(std::size_t pieceLimit) {
+    if (pieceLimit == 0) return std::nullopt;
+    if (position_ == end_ && !Refill()) return std::nullopt;
+    char* start = block_.get() + position_;
+    std::size_t available = std::min(end_ - position_, pieceLimit);
+    const void* lf = std::memchr(start, '\n', available);
+    if (lf || available == pieceLimit) {
+        // The whole piece lies in the block: hand it out where it is.
+        std::size_t take =
+            lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) + 1 : available;
+        position_ += take;
+        std::size_t length = FinishPiece(start, take);
+        if (length == kEndOfFile) return std::nullopt;
+        return std::span<char>(start, length);
+    }
+    spill_.clear();
+    CopyPiece(spill_, pieceLimit);
+    std::size_t length = FinishPiece(spill_.data(), spill_.size());
+    if (length == kEndOfFile) return std::nullopt;
+    return std::span<char>(spill_.data(), length);
 }
 
 int LineReader::OpenForReading(const char* path) {

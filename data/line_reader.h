@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace vexo {
@@ -31,6 +32,12 @@ class LineReader {
     // `size` < 2, which leaves no room for a byte).
     std::optional<std::size_t> readLine(char* buffer, std::size_t size);
 
+    // The same without a copy where it can: the next line or piece of at most
+    // `pieceLimit` bytes, as a view into the reader's own memory that the
+    // caller may change in place and that stays valid until the next call.
+    // Not NUL-terminated. nullopt at the end of the file or for a limit of 0.
+    std::optional<std::span<char>> readLineInPlace(std::size_t pieceLimit);
+
     // The same into a string, with pieces of at most `pieceLimit` bytes.
     bool readLine(std::string& line, std::size_t pieceLimit = std::string::npos);
 
@@ -46,14 +53,18 @@ class LineReader {
   private:
     bool Refill();
     // The CR LF, Ctrl-Z and end-of-file rules applied to a copied piece;
-    // returns the piece's new length, or nullopt when it ends the file.
-    std::optional<std::size_t> FinishPiece(const char* piece, std::size_t length);
+    // returns the piece's new length, or kEndOfFile when it ends the file.
+    static constexpr std::size_t kEndOfFile = static_cast<std::size_t>(-1);
+    std::size_t FinishPiece(const char* piece, std::size_t length);
+    // Appends the rest of a piece that runs past the block to `out`.
+    void CopyPiece(std::string& out, std::size_t pieceLimit);
 
     int fd_ = -1;
     std::unique_ptr<char[]> block_;
     std::size_t position_ = 0;
     std::size_t end_ = 0;
     bool finished_ = false;
+    std::string spill_;  // a piece that runs over two blocks
 };
 
 }  // namespace vexo
