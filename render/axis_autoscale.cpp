@@ -86,7 +86,7 @@ void SearchWindow(const Graph& graph, int xAxis, int yAxis, int pageX, int pageY
 
 }  // namespace
 
-void AutoScaleGraph(Graph& graph, Services& services) {
+void AutoScaleGraph(Graph& graph, Services* services) {
     if (graph.scaleSet || graph.entries.empty()) return;
     const ValueTransformer& evaluator = InstalledValueTransformer();
     if (evaluator.setUserConstants) evaluator.setUserConstants(graph.constants);
@@ -94,7 +94,7 @@ void AutoScaleGraph(Graph& graph, Services& services) {
     const bool xShared = graph.axes[kAxisX].sameAs != 0;
     const bool yShared = graph.axes[kAxisY].sameAs != 0;
     for (int i = 0; i < graph.entryCount(); ++i) {
-        const DataExtent e = GetDataExtent(services, graph, i);
+        const DataExtent e = GetDataExtent(*services, graph, i);
         const DataEntry& entry = graph.entry(i);
         received[entry.xOnU && !xShared ? kAxisU : kAxisX].Widen(e.xMin, e.xMax);
         received[entry.yOnR && !yShared ? kAxisR : kAxisY].Widen(e.yMin, e.yMax);
@@ -111,7 +111,7 @@ void AutoScaleGraph(Graph& graph, Services& services) {
     for (auto& entry : graph.entries) entry->recomputePending = 1;
 }
 
-void PrepareAxes(Graph& graph, Services& services) {
+void PrepareAxes(Graph& graph, Services* services) {
     Axis& x = graph.axes[kAxisX];
     Axis& y = graph.axes[kAxisY];
     if (graph.frameType != 1) {

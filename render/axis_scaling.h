@@ -104,12 +104,13 @@ AxisRange RoundAxisRange(double low, double high, int scaleType);
 // flag is clear and it has entries, then sets the flag and marks every entry
 // for recomputation. Reads every entry's data file (GetDataExtent: no message
 // is shown); the graph's user constants are loaded into the installed
-// evaluator first.
-void AutoScaleGraph(Graph& graph, Services& services);
+// evaluator first. `services` (not null) owns what the reader may show.
+void AutoScaleGraph(Graph& graph, Services* services);
 
 // The per-render preparation: same-as flags, copying the X (Y) scaling to U
-// (R), AutoScaleGraph, then NormalizeAxis on all four axes.
-void PrepareAxes(Graph& graph, Services& services);
+// (R), AutoScaleGraph, then NormalizeAxis on all four axes. `services` as for
+// AutoScaleGraph.
+void PrepareAxes(Graph& graph, Services* services);
 
 // The first data point, in entry order and then file order, strictly within
 // 300 page units (3 mm) of the page point in both directions, which must lie in
