@@ -46,9 +46,16 @@ DataTitles::DataTitles(const Graph& graph) {
 }
 
 void DataTitles::Plan(const Graph& graph) {
-    for (const std::string& path : DataFilesOf(graph)) {
+    const std::vector<std::string> files = DataFilesOf(graph);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string& path = files[i];
         const std::string key = FoldCase(path);
         if (titleByPath_.count(key)) continue;
+        // A name written again later is written under its last spelling.
+        bool again = false;
+        for (std::size_t j = i + 1; j < files.size() && !again; ++j)
+            again = FoldCase(files[j]) == key;
+        if (again) continue;
         // The reader reduces names to plain file names; plan in that form.
         const std::string title = PlainFileName(FileTitleOf(path)).value_or("DATA");
         std::string candidate = title;
