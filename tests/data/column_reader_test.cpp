@@ -355,7 +355,8 @@ TEST(ReadDataColumns, RecordPathsWithBackslashes) {
 TEST(ReadDataColumns, BinaryBytesAndNuls) {
     std::string bytes;
     for (int i = 0; i < 5000; ++i) bytes.push_back(static_cast<char>((i * 131) % 256));
-    bytes += std::string("\n3 4\r\n5\0 6\r\n7 8\0\r\n", 20);
+    const char tail[] = "\n3 4\r\n5\0 6\r\n7 8\0\r\n";
+    bytes.append(tail, sizeof tail - 1);
     Read r = ReadText(bytes);
     ASSERT_GE(r.first.size(), 2u);
     EXPECT_EQ(r.first[r.first.size() - 2], 3);
