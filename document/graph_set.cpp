@@ -1,0 +1,367 @@
+// The graph set's commands: the list of graphs, selecting, adding and
+// deleting them, opening graph and combined files into the set, saving, the
+// default file, the template and the magnification.
+#include "document/graph_set.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "data/line_reader.h"
+#include "files/combined_file.h"
+#include "files/data_blocks.h"
+#include "files/file_probe.h"
+#include "files/graph_file.h"
+#include "platform/common_dialogs.h"
+#include "platform/encoding.h"
+#include "platform/file_io.h"
+#include "platform/file_messages.h"
+#include "platform/file_paths.h"
+#include "platform/services.h"
+#include "render/axis_scaling.h"
+
+namespace vexo {
+namespace {
+
+constexpr std::size_t kFirstLineLimit = 500;
+
+std::string Format(const char* format, int number, std::string_view text) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, number);
+    return std::string(buffer) + std::string(text);
+}
+
+// The file title of a record path in UTF-8, "(Untitled)" when there is none.
+std::string TitleUtf8(std::string_view recordPath) {
+    return Cp932ToUtf8(FileTitleOf(recordPath));
+}
+
+// drive + directory + name + ".VXP": the name's extension replaced.
+std::string WithGraphExtension(std::string_view path) {
+    PathParts parts = SplitPath(path);
+    std::string name = parts.title;
+    std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos) name.resize(dot);
+    return parts.directory + name + ".VXP";
+}
+
+}  // namespace
+
+GraphSet::GraphSet(Services& services, GraphSetView& view, std::string_view programBase)
+    : templatePath(std::string(programBase) + ".VXP"),
+      services_(services),
+      view_(view),
+      defaultPath_(templatePath) {}
+
+GraphSet::~GraphSet() {
+    for (auto& graph : graphs_) FreeGraph(graph);
+}
+
+bool GraphSet::IsEmptyGraph(const Graph& graph) {
+    return graph.scaleSet == 0 && graph.entries.empty();
+}
+
+void GraphSet::UpdateGraphList() {
+    std::vector<std::string> items;
+    for (int i = 0; i < Count(); ++i)
+        items.push_back(Format("&%d:", i + 1, TitleUtf8(At(i).fileName.view())));
+    view_.SetGraphList(items, current_);
+}
+
+void GraphSet::UpdateWindowTitle() {
+    if (embeddingClient || current_ < 0) return;
+    std::string_view name = Count() == 1 ? At(0).fileName.view() : std::string_view(documentName);
+    view_.SetWindowTitle("VexoWin - " + TitleUtf8(name));
+}
+
+void GraphSet::ShowComment() {
+    if (Graph* graph = Current()) view_.SetCommentText(Cp932ToUtf8(graph->comment.view()));
+}
+
+void GraphSet::StoreComment() {
+    Graph* graph = Current();
+    if (!graph) return;
+    // A text the records cannot hold (a character outside code page 932)
+    // leaves the graph's comment as it was.
+    if (std::optional<std::string> text = Utf8ToCp932(view_.CommentText()))
+        graph->comment.assign(*text);
+}
+
+void GraphSet::SelectGraph(int index) {
+    if (index < 0 || index >= Count()) return;
+    if (index != current_) StoreComment();
+    current_ = index;
+    UpdateGraphList();
+    services_.SetStatusText(0, Format("%d:", index + 1, TitleUtf8(At(index).fileName.view())));
+    ShowComment();
+    if (!view_.ShowsSeveralGraphs() || view_.HasSelection()) {
+        view_.ClearSelection();
+        view_.Repaint();
+    }
+    UpdateWindowTitle();
+}
+
+bool GraphSet::ReadTemplateInto(Graph& graph) {
+    std::string probe = templatePath;
+    if (ProbeFile(probe) != 0) return false;
+    return ReadTemplateFile(graph, services_, probe) == 1;
+}
+
+void GraphSet::AddGraph() {
+    if (Count() >= kMaxGraphs) return;
+    StoreComment();
+    std::unique_ptr<Graph> graph = CreateGraph(templatePath);
+    if (!graph) return;
+    if (templateFlag) templateFlag = ReadTemplateInto(*graph);
+    char name[32];
+    std::snprintf(name, sizeof name, "vexow%02d.vxp", newGraphCounter_++);
+    graph->fileName.assign(name);
+    graphs_.push_back(std::move(graph));
+    SelectGraph(Count() - 1);
+    view_.InvalidatePictures();
+    view_.Repaint();
+}
+
+void GraphSet::DeleteGraph() {
+    Graph* graph = Current();
+    if (!graph) return;
+    if (!graph->unchanged) {
+        MessageRequest question{"データが変更されています", "保存せずに削除しますか？",
+                                MessageIcon::Question, MessageButtons::YesNo, MessageResult::No};
+        if (services_.ShowMessage(question) != MessageResult::Yes) return;
+    }
+    if (Count() == 1) {
+        documentName.clear();
+        FreeGraph(graphs_.front());
+        graphs_.clear();
+        current_ = -1;
+        AddGraph();
+        return;
+    }
+    std::unique_ptr<Graph> removed = std::move(graphs_[Index(current_)]);
+    graphs_.erase(graphs_.begin() + current_);
+    FreeGraph(removed);
+    current_ = -1;  // nothing to store the comment field into
+    SelectGraph(Count() - 1);
+    view_.InvalidatePictures();
+    view_.Repaint();
+}
+
+void GraphSet::DeleteAllGraphs() {
+    while (!graphs_.empty()) {
+        FreeGraph(graphs_.back());
+        graphs_.pop_back();
+    }
+    current_ = -1;
+    AddGraph();
+}
+
+int GraphSet::LoadGraphFile(std::string_view path, bool quiet) {
+    const bool reuseCurrent = Current() && IsEmptyGraph(*Current());
+    if (!reuseCurrent && Count() >= kMaxGraphs) return 0;
+    int code = 0;
+    std::unique_ptr<LineReader> reader = OpenLineReader(path, code);
+    if (!reader) {
+        ReportFileOpenError(services_, code, path);
+        return 0;
+    }
+    std::string first;
+    reader->readLine(first, kFirstLineLimit);
+    const int type = IdentifyGraphFile(first);
+    int result = 0;
+    if (type == kUnknownFile) {
+        ShowError(services_, "エラー", "不正なファイルです");
+    } else if (type == kCombinedFile) {
+        result = LoadCombinedFile(*reader, path, quiet, reuseCurrent && current_ == 0);
+    } else if (type == kPlotekPrm || type == kPlotekDpm) {
+        // The Plotek import is not part of this build: say so, read nothing.
+        ShowError(services_, "エラー",
+                  "Plotek ファイル (PRM, DPM) の読み込みはまだできません。(" +
+                      Cp932ToUtf8(FileTitleOf(path)) + ")");
+    } else {
+        result = LoadSingleGraph(*reader, path, quiet, type, reuseCurrent);
+    }
+    reader->close();
+    if (result) view_.InvalidatePictures();
+    return result;
+}
+
+int GraphSet::LoadCombinedFile(LineReader& reader, std::string_view path, bool quiet,
+                               bool targetIsFirstEmpty) {
+    // The combined file replaces graphs from the first one on, so the question
+    // is asked whenever anything could be replaced; Cancel keeps the set too.
+    if (!targetIsFirstEmpty) {
+        MessageRequest question{"VexoWin", "Delete All graphs", MessageIcon::Question,
+                                MessageButtons::YesNoCancel};
+        if (services_.ShowMessage(question) != MessageResult::Yes) return 0;
+    }
+    CombinedFile combined = ReadCombinedFile(reader, services_, path, quiet, tempDirectory);
+    if (combined.graphs.empty()) {
+        // A combined file without a readable graph is not taken for a success.
+        ShowError(services_, "エラー", "不正なファイルです");
+        return 0;
+    }
+    StoreComment();
+    documentName.assign(path);
+    const int n = static_cast<int>(combined.graphs.size());
+    for (int i = 0; i < n; ++i) {
+        std::unique_ptr<Graph>& incoming = combined.graphs[Index(i)];
+        if (i < Count()) {
+            FreeGraph(graphs_[Index(i)]);
+            graphs_[Index(i)] = std::move(incoming);
+        } else {
+            graphs_.push_back(std::move(incoming));
+        }
+    }
+    current_ = -1;
+    SelectGraph(n - 1);
+    return 1;
+}
+
+int GraphSet::LoadSingleGraph(LineReader& reader, std::string_view path, bool quiet, int type,
+                              bool reuseCurrent) {
+    // The graph is read into a fresh record that then takes the target's place,
+    // so that an empty current graph holds nothing left over from before.
+    std::unique_ptr<Graph> graph = CreateGraph(path);
+    if (!graph) return 0;
+    const int embedded = ReadGraphFile(*graph, reader, services_, type);
+    SetGraphFileName(*graph, path, {}, false);
+    graph->scaleSet = 1;
+    graph->unchanged = 1;
+    if (reuseCurrent) {
+        FreeGraph(graphs_[Index(current_)]);
+        graphs_[Index(current_)] = std::move(graph);
+    } else {
+        StoreComment();
+        graphs_.push_back(std::move(graph));
+        current_ = Count() - 1;
+    }
+    Graph& target = At(current_);
+    SelectGraph(current_);
+    if (embedded) ReadDataBlocks(services_, reader, false, quiet, tempDirectory);
+    ResolveDataPaths(target, services_, embedded != 0, tempDirectory);
+    return 1;
+}
+
+void GraphSet::ReadGraphCommand(const std::function<void(const std::string&)>& openFileByName) {
+    if (Count() >= kMaxGraphs) return;
+    std::string path;
+    const std::vector<FileFilter> filters = {{"VXP,PRMﾌｧｲﾙ", "*.vxp;*.prm"},
+                                             {"VXPﾌｧｲﾙ (*.vxp)", "*.vxp"},
+                                             {"PRMﾌｧｲﾙ (*.prm)", "*.prm"},
+                                             {"すべてのﾌｧｲﾙ (*.*)", "*.*"}};
+    if (!ChooseOpenFile(services_, path, filters, true)) return;
+    openFileByName(path);
+    view_.InvalidatePictures();
+    view_.Repaint();
+}
+
+int GraphSet::WriteSet(const std::string& path, int index) {
+    const int code = SaveFileAtomically(NativePath(path), [&](File& file) {
+        if (index < 0) {
+            std::vector<const Graph*> graphs;
+            for (const auto& graph : graphs_) graphs.push_back(graph.get());
+            return WriteCombinedFile(file, graphs, axisLinks, withData) == 1;
+        }
+        const Graph& graph = At(index);
+        WriteGraphFile(graph, file, withData);
+        if (withData) {
+            WriteLine(file, "%s", "[DATA]");
+            WriteDataBlocks(graph, file);
+        }
+        return file.ErrorCode() == 0;
+    });
+    if (code == 0) return 1;
+    ReportFileOpenError(services_, code < 0 ? dos_error::kWriteFault : code, FileTitleOf(path));
+    return 0;
+}
+
+int GraphSet::SaveGraphs(int index, bool ask) {
+    if (current_ < 0) return 0;
+    if (Count() == 1) index = 0;
+    if (index >= Count()) return 0;
+    StoreComment();
+    std::string name = index < 0 ? documentName : At(index).fileName.str();
+    if (name.empty()) {
+        name = "Untitled.vxp";
+        ask = true;
+    }
+    std::string path = WithGraphExtension(name);
+    if (ask && !ChooseSaveFile(services_, path, "VXP")) return 0;
+    // A failed write leaves the old file and every graph's modified mark as they were.
+    if (!WriteSet(path, index)) return 0;
+    if (index < 0) {
+        documentName = path;
+        for (auto& graph : graphs_) graph->unchanged = 1;
+        SelectGraph(Count() - 1);
+    } else {
+        Graph& graph = At(index);
+        graph.unchanged = 1;
+        graph.fileName.assign(path);
+        SelectGraph(index);
+    }
+    return 1;
+}
+
+void GraphSet::SaveAsDefault() {
+    Graph* graph = Current();
+    if (!graph) return;
+    StoreComment();
+    MessageRequest question{"確認", "現在の設定をディフォルトとして保存します",
+                            MessageIcon::Question, MessageButtons::YesNo};
+    if (services_.ShowMessage(question) != MessageResult::Yes) return;
+    const int code = SaveFileAtomically(NativePath(defaultPath_), [&](File& file) {
+        return WriteGraphFile(*graph, file, false) == 1;
+    });
+    if (code != 0) {
+        ShowError(services_, "エラー", "ディフォルトファイルが開けません");
+        return;
+    }
+    templateFlag = true;
+}
+
+void GraphSet::SetTemplate() {
+    std::string path = templatePath;
+    const std::vector<FileFilter> filters = {{"VXPﾌｧｲﾙ (*.vxp)", "*.vxp"},
+                                             {"すべてのﾌｧｲﾙ (*.*)", "*.*"}};
+    if (!ChooseOpenFile(services_, path, filters, true)) return;
+    templatePath = path;
+    Graph* graph = Current();
+    if (!graph || !IsEmptyGraph(*graph)) return;
+    if (LoadGraphFile(path, false)) Current()->scaleSet = 0;
+    view_.InvalidatePictures();
+    view_.Repaint();
+}
+
+int GraphSet::MaximumMagnification() {
+    Graph* graph = Current();
+    if (!graph) return 0;
+    const Box extent = GetGraphExtent(*graph);
+    const double m = MagnificationDivisor(graph->magnification);
+    const double edge = std::max(extent.x2 / m, extent.y2 / m);
+    // An extent that never reached past the page corner limits nothing.
+    if (edge < 1) return 32000;
+    return static_cast<int>(std::min(32000.0, 32000.0 / edge));
+}
+
+void GraphSet::SetGraphMagnification() {
+    Graph* graph = Current();
+    if (!graph) return;
+    const int limit = MaximumMagnification();
+    char prompt[64];
+    std::snprintf(prompt, sizeof prompt, "拡大率(5％～%d％)", limit);
+    TextInputResult answer =
+        services_.InputText({"ZOOM", prompt, std::to_string(graph->magnification)});
+    if (!answer.accepted) return;
+    const long value = std::strtol(answer.text.c_str(), nullptr, 10);
+    if (value < 5 || value > limit) {
+        ShowError(services_, "確認", "入力値が不正です");
+        return;
+    }
+    graph->magnification = static_cast<std::int16_t>(value);
+    graph->unchanged = 0;
+    view_.InvalidatePictures();
+    view_.Repaint();
+}
+
+}  // namespace vexo

@@ -1,0 +1,451 @@
+// The graph set: names of new graphs, deleting and renumbering, opening files
+// into new or reused graphs, combined files, saving, the default file, the
+// magnification input, and bad input that must change nothing.
+#include "document/graph_set.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "files/combined_file.h"
+#include "files/graph_file.h"
+#include "platform/file_io.h"
+#include "platform/file_messages.h"
+#include "platform/file_paths.h"
+#include "platform/scripted_services.h"
+#include "tests/platform/temp_directory.h"
+
+namespace vexo {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDirectory;
+using testing::WriteBytes;
+
+// Keeps what the set shows, as the shell would.
+class RecordingView final : public GraphSetView {
+  public:
+    std::vector<std::string> items;
+    int checked = -2;
+    std::string title;
+    std::string comment;
+    bool severalShown = true;
+    int repaints = 0;
+    int invalidations = 0;
+
+    void SetGraphList(const std::vector<std::string>& list, int index) override {
+        items = list;
+        checked = index;
+    }
+    void SetWindowTitle(const std::string& text) override { title = text; }
+    std::string CommentText() const override { return comment; }
+    void SetCommentText(const std::string& text) override { comment = text; }
+    bool ShowsSeveralGraphs() const override { return severalShown; }
+    bool HasSelection() const override { return false; }
+    void ClearSelection() override {}
+    void InvalidatePictures() override { ++invalidations; }
+    void Repaint() override { ++repaints; }
+};
+
+// Writes `graph` as a version 1.5 file.
+void WriteGraph(const std::string& path, const Graph& graph) {
+    File file;
+    ASSERT_EQ(OpenFile(path, FileMode::Create, file), 0);
+    ASSERT_EQ(WriteGraphFile(graph, file, false), 1);
+    ASSERT_EQ(file.Close(), 0);
+}
+
+std::unique_ptr<Graph> GraphWithComment(const char* name, const char* comment) {
+    std::unique_ptr<Graph> graph = CreateGraph(name);
+    graph->comment.assign(comment);
+    return graph;
+}
+
+void WriteCombined(const std::string& path, std::vector<std::unique_ptr<Graph>>& graphs) {
+    std::vector<const Graph*> list;
+    for (auto& g : graphs) list.push_back(g.get());
+    File file;
+    ASSERT_EQ(OpenFile(path, FileMode::Create, file), 0);
+    ASSERT_EQ(WriteCombinedFile(file, list, {0, 0, 0, 0}, false), 1);
+    ASSERT_EQ(file.Close(), 0);
+}
+
+class GraphSetTest : public ::testing::Test {
+  protected:
+    GraphSetTest() : set(services, view, dir / "vexowin") {
+        set.tempDirectory = dir.path() + "/";
+        set.AddGraph();  // the first graph, as at start-up
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& g : set.Graphs()) names.push_back(g->fileName.str());
+        return names;
+    }
+    // A graph that is not empty: it has a data entry.
+    void FillCurrent() { set.Current()->entries.push_back(std::make_unique<DataEntry>()); }
+
+    TempDirectory dir;
+    ScriptedServices services;
+    RecordingView view;
+    GraphSet set;
+};
+
+TEST_F(GraphSetTest, NewGraphsAreNumberedAndTheCounterNeverGoesBack) {
+    set.AddGraph();
+    set.AddGraph();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"vexow00.vxp", "vexow01.vxp", "vexow02.vxp"}));
+    set.DeleteGraph();
+    set.AddGraph();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"vexow00.vxp", "vexow01.vxp", "vexow03.vxp"}));
+    EXPECT_EQ(view.title, "VexoWin - (Untitled)");  // several graphs: the document name
+}
+
+TEST_F(GraphSetTest, AnEleventhGraphIsNotAdded) {
+    for (int i = 0; i < 12; ++i) set.AddGraph();
+    EXPECT_EQ(set.Count(), kMaxGraphs);
+    EXPECT_EQ(set.NewGraphCounter(), kMaxGraphs);
+}
+
+TEST_F(GraphSetTest, DeletingTheSecondOfFourRenumbersTheListAndTheLastBecomesCurrent) {
+    for (int i = 0; i < 3; ++i) set.AddGraph();
+    set.SelectGraph(1);
+    EXPECT_EQ(services.statusText[0], "2:vexow01.vxp");
+    set.DeleteGraph();
+    EXPECT_EQ(view.items,
+              (std::vector<std::string>{"&1:vexow00.vxp", "&2:vexow02.vxp", "&3:vexow03.vxp"}));
+    EXPECT_EQ(view.checked, 2);
+    EXPECT_EQ(set.CurrentIndex(), 2);
+    EXPECT_EQ(set.Current()->fileName, "vexow03.vxp");
+    EXPECT_EQ(services.statusText[0], "3:vexow03.vxp");
+}
+
+TEST_F(GraphSetTest, DeletingTheOnlyGraphLeavesANewEmptyOneAndNoDocumentName) {
+    set.documentName = "old.vxp";
+    set.DeleteGraph();
+    ASSERT_EQ(set.Count(), 1);
+    EXPECT_EQ(set.Current()->fileName, "vexow01.vxp");
+    EXPECT_TRUE(set.Current()->entries.empty());
+    EXPECT_TRUE(set.documentName.empty());
+    EXPECT_EQ(view.title, "VexoWin - vexow01.vxp");
+}
+
+TEST_F(GraphSetTest, AModifiedGraphIsDeletedOnlyOnYes) {
+    struct Case {
+        std::optional<MessageResult> answer;
+        int countAfter;
+    };
+    for (const Case& c :
+         {Case{MessageResult::Yes, 1}, Case{MessageResult::No, 2}, Case{std::nullopt, 2}}) {
+        while (set.Count() < 2) set.AddGraph();
+        set.Current()->unchanged = 0;
+        services.messages.clear();
+        if (c.answer) services.QueueMessage(*c.answer);
+        set.DeleteGraph();
+        ASSERT_EQ(services.messages.size(), 1u);
+        const MessageRequest& m = services.messages[0];
+        EXPECT_EQ(m.text, "保存せずに削除しますか？");
+        EXPECT_EQ(m.caption, "データが変更されています");
+        EXPECT_EQ(m.buttons, MessageButtons::YesNo);
+        EXPECT_EQ(m.defaultButton, MessageResult::No);
+        EXPECT_EQ(set.Count(), c.countAfter);
+        set.Current()->unchanged = 1;
+    }
+}
+
+TEST_F(GraphSetTest, CommentFollowsTheCurrentGraph) {
+    view.comment = "first";
+    set.AddGraph();
+    EXPECT_EQ(view.comment, "");
+    view.comment = "second";
+    set.SelectGraph(0);
+    EXPECT_EQ(view.comment, "first");
+    EXPECT_EQ(set.At(1).comment, "second");
+}
+
+TEST_F(GraphSetTest, OpeningReusesAnEmptyCurrentGraphElseAddsOne) {
+    const std::string path = dir / "one.vxp";
+    WriteGraph(path, *GraphWithComment("x", "loaded"));
+    ASSERT_EQ(set.LoadGraphFile(path, false), 1);
+    ASSERT_EQ(set.Count(), 1);
+    EXPECT_EQ(set.Current()->fileName, path);
+    EXPECT_EQ(set.Current()->scaleSet, 1);
+    EXPECT_EQ(set.Current()->unchanged, 1);
+    EXPECT_EQ(view.comment, "loaded");
+    EXPECT_EQ(view.title, "VexoWin - one.vxp");
+
+    FillCurrent();
+    ASSERT_EQ(set.LoadGraphFile(path, false), 1);
+    EXPECT_EQ(set.Count(), 2);
+    EXPECT_EQ(set.CurrentIndex(), 1);
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(GraphSetTest, OpeningWithTenFullGraphsReadsNothingAndSaysNothing) {
+    const std::string path = dir / "one.vxp";
+    WriteGraph(path, *GraphWithComment("x", "loaded"));
+    for (int i = 0; i < 10; ++i) {
+        FillCurrent();
+        set.AddGraph();
+    }
+    EXPECT_EQ(set.LoadGraphFile(path, false), 0);
+    EXPECT_EQ(set.Count(), 10);
+    EXPECT_TRUE(services.messages.empty());
+}
+
+class CombinedFileTest : public GraphSetTest {
+  protected:
+    void SetUp() override {
+        for (int i = 0; i < 3; ++i) set.AddGraph();
+        set.At(2).comment.assign("third");
+        view.comment = "fourth";  // graph 4 is current: its comment is in the field
+        std::vector<std::unique_ptr<Graph>> graphs;
+        graphs.push_back(GraphWithComment("/x/a.vxp", "from a"));
+        graphs.push_back(GraphWithComment("/x/b.vxp", "from b"));
+        WriteCombined(path, graphs);
+    }
+    const std::string path = dir / "two.vxa";
+};
+
+TEST_F(CombinedFileTest, TwoGraphsReplaceTheFirstTwoOfFour) {
+    services.QueueMessage(MessageResult::Yes);
+    ASSERT_EQ(set.LoadGraphFile(path, true), 1);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, "Delete All graphs");
+    EXPECT_EQ(services.messages[0].caption, "VexoWin");
+    EXPECT_EQ(services.messages[0].buttons, MessageButtons::YesNoCancel);
+    ASSERT_EQ(set.Count(), 4);
+    EXPECT_EQ(set.At(0).fileName, dir / "a.vxp");
+    EXPECT_EQ(set.At(1).fileName, dir / "b.vxp");
+    EXPECT_EQ(set.At(0).comment, "from a");
+    EXPECT_EQ(set.At(2).comment, "third");
+    EXPECT_EQ(set.At(3).comment, "fourth");
+    EXPECT_EQ(set.At(3).fileName, "vexow03.vxp");
+    EXPECT_EQ(set.documentName, path);
+    EXPECT_EQ(set.CurrentIndex(), 1);
+    EXPECT_EQ(view.items[0], "&1:a.vxp");
+    EXPECT_EQ(view.title, "VexoWin - two.vxa");
+}
+
+TEST_F(CombinedFileTest, NoAndCancelBothKeepTheSet) {
+    for (MessageResult answer : {MessageResult::No, MessageResult::Cancel}) {
+        services.QueueMessage(answer);
+        EXPECT_EQ(set.LoadGraphFile(path, true), 0);
+        EXPECT_EQ(set.At(0).fileName, "vexow00.vxp");
+        EXPECT_TRUE(set.documentName.empty());
+    }
+}
+
+TEST_F(GraphSetTest, ACombinedFileIntoTheEmptyFirstGraphAsksNothing) {
+    std::vector<std::unique_ptr<Graph>> graphs;
+    graphs.push_back(GraphWithComment("/x/a.vxp", "a"));
+    graphs.push_back(GraphWithComment("/x/b.vxp", "b"));
+    WriteCombined(dir / "two.vxa", graphs);
+    ASSERT_EQ(set.LoadGraphFile(dir / "two.vxa", true), 1);
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(set.Count(), 2);
+}
+
+TEST_F(GraphSetTest, SavingAllWithoutADocumentNameOffersUntitled) {
+    set.AddGraph();
+    EXPECT_EQ(set.SaveGraphs(-1, false), 0);  // the chooser is cancelled
+    ASSERT_EQ(services.saveRequests.size(), 1u);
+    std::string offered = services.saveRequests[0].initialPath;
+    for (char& c : offered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(offered, "untitled.vxp");
+    EXPECT_EQ(services.saveRequests[0].defaultExtension, "VXP");
+
+    set.At(0).unchanged = 0;
+    services.QueueSavePath(dir / "all.VXP");
+    ASSERT_EQ(set.SaveGraphs(-1, false), 1);
+    const std::string bytes = ReadBytes(dir / "all.VXP");
+    EXPECT_EQ(bytes.rfind(" VexoWin ver. 1.1  VXA file\r\n 2 0 0 0 0\r\n[vexow00.vxp]\r\n", 0), 0u);
+    EXPECT_EQ(set.documentName, dir / "all.VXP");
+    EXPECT_EQ(set.At(0).unchanged, 1);
+    EXPECT_EQ(set.CurrentIndex(), 1);
+}
+
+TEST_F(GraphSetTest, SavingOneGraphReplacesItsExtension) {
+    set.Current()->fileName.assign(dir / "result.dat");
+    set.Current()->unchanged = 0;
+    ASSERT_EQ(set.SaveGraphs(0, false), 1);
+    EXPECT_TRUE(services.saveRequests.empty());
+    EXPECT_TRUE(std::filesystem::exists(dir / "result.VXP"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "result.dat"));
+    EXPECT_EQ(set.Current()->fileName, dir / "result.VXP");
+    EXPECT_EQ(set.Current()->unchanged, 1);
+    EXPECT_EQ(ReadBytes(dir / "result.VXP").rfind(" VexoWin ver. 1.5  VXP file\r\n", 0), 0u);
+}
+
+// A write fault (the file size limit) while saving: the message with code 29,
+// the old file as it was, the graph still modified.
+TEST_F(GraphSetTest, AFailedSaveKeepsTheOldFileAndTheModifiedMark) {
+    const std::string target = dir / "keep.VXP";
+    WriteBytes(target, "old contents");
+    set.Current()->fileName.assign(target);
+    set.Current()->unchanged = 0;
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 64;
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int result = set.SaveGraphs(0, false);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(ReadBytes(target), "old contents");
+    EXPECT_EQ(set.Current()->unchanged, 0);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, FileOpenErrorText(29, "keep.VXP"));
+    EXPECT_EQ(services.messages[0].caption, "エラー");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST_F(GraphSetTest, SaveAsDefaultWritesTheTemplateThatNewGraphsStartFrom) {
+    set.Current()->comment.assign("tpl");
+    view.comment = "tpl";
+    services.QueueMessage(MessageResult::No);
+    set.SaveAsDefault();
+    EXPECT_EQ(services.messages[0].text, "現在の設定をディフォルトとして保存します");
+    EXPECT_EQ(services.messages[0].caption, "確認");
+    EXPECT_FALSE(std::filesystem::exists(dir / "vexowin.VXP"));
+
+    services.QueueMessage(MessageResult::Yes);
+    set.SaveAsDefault();
+    ASSERT_TRUE(std::filesystem::exists(dir / "vexowin.VXP"));
+    EXPECT_TRUE(set.templateFlag);
+    EXPECT_EQ(set.Current()->fileName, "vexow00.vxp");
+    set.AddGraph();
+    EXPECT_EQ(set.Current()->comment, "tpl");
+    EXPECT_EQ(set.Current()->fileName, "vexow01.vxp");
+}
+
+TEST_F(GraphSetTest, SaveAsDefaultIntoAMissingDirectoryIsReported) {
+    GraphSet other(services, view, dir / "missing/vexowin");
+    other.AddGraph();
+    services.QueueMessage(MessageResult::Yes);
+    other.SaveAsDefault();
+    ASSERT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(services.messages[1].text, "ディフォルトファイルが開けません");
+    EXPECT_EQ(services.messages[1].caption, "エラー");
+}
+
+TEST_F(GraphSetTest, MagnificationIsLimitedByTheDrawnExtent) {
+    Graph& graph = *set.Current();
+    graph.drawnExtent = {4000, 1500, 18000, 11500};
+    struct Case {
+        const char* text;
+        int magnification;
+        bool rejected;
+    };
+    for (const Case& c : {Case{"4", 100, true}, Case{"178", 100, true}, Case{"abc", 100, true},
+                          Case{"177", 177, false}, Case{"5", 5, false}}) {
+        graph.magnification = 100;
+        graph.unchanged = 1;
+        services.messages.clear();
+        services.textRequests.clear();
+        services.QueueText(c.text);
+        set.SetGraphMagnification();
+        ASSERT_EQ(services.textRequests.size(), 1u);
+        EXPECT_EQ(services.textRequests[0].caption, "ZOOM");
+        EXPECT_EQ(services.textRequests[0].prompt, "拡大率(5％～177％)");
+        EXPECT_EQ(services.textRequests[0].initialText, "100");
+        EXPECT_EQ(graph.magnification, c.magnification) << c.text;
+        EXPECT_EQ(graph.unchanged, c.rejected ? 1 : 0) << c.text;
+        ASSERT_EQ(services.messages.size(), c.rejected ? 1u : 0u) << c.text;
+        if (c.rejected) {
+            EXPECT_EQ(services.messages[0].text, "入力値が不正です");
+            EXPECT_EQ(services.messages[0].caption, "確認");
+        }
+    }
+}
+
+// Bad input: each file is reported with the system's text and the set stays as it was.
+TEST_F(GraphSetTest, BadFilesAreReportedAndChangeNothing) {
+    set.Current()->comment.assign("kept");
+    const std::string garbage = dir / "garbage.vxp";
+    WriteBytes(garbage, "\x01\x02 not a graph file\r\n 3 4 5\r\n");
+    const std::string empty = dir / "empty.vxp";
+    WriteBytes(empty, "");
+    const std::string big = dir / "big.vxp";
+    {
+        std::ofstream out(big, std::ios::binary);
+        out << "big file of nothing\r\n";
+    }
+    std::filesystem::resize_file(big, 100u << 20);
+    const std::string plotek = dir / "old.prm";
+    WriteBytes(plotek, " Plotek ver. 5.3  PRM file\r\n");
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    const std::string invalid = "不正なファイルです";
+    for (const Case& c :
+         {Case{garbage, invalid}, Case{empty, invalid}, Case{big, invalid},
+          Case{dir.path(), FileOpenErrorText(2, dir.path())},
+          Case{dir / "gone.vxp", FileOpenErrorText(2, dir / "gone.vxp")},
+          Case{plotek, "Plotek ファイル (PRM, DPM) の読み込みはまだできません。(old.prm)"}}) {
+        services.messages.clear();
+        EXPECT_EQ(set.LoadGraphFile(c.path, false), 0) << c.path;
+        ASSERT_EQ(services.messages.size(), 1u) << c.path;
+        EXPECT_EQ(services.messages[0].text, c.message);
+        EXPECT_EQ(services.messages[0].caption, "エラー");
+        EXPECT_EQ(set.Count(), 1);
+        EXPECT_EQ(set.Current()->fileName, "vexow00.vxp");
+        EXPECT_EQ(set.Current()->comment, "kept");
+    }
+}
+
+TEST_F(GraphSetTest, ABigGraphFileOfGarbageLinesIsReadWithoutHarm) {
+    const std::string big = dir / "big15.vxp";
+    {
+        std::ofstream out(big, std::ios::binary);
+        out << " VexoWin ver. 1.5  VXP file\r\n";
+    }
+    std::filesystem::resize_file(big, 100u << 20);
+    EXPECT_EQ(set.LoadGraphFile(big, false), 1);
+    EXPECT_EQ(set.Count(), 1);
+}
+
+// A graph whose data file has gone: the graph opens with its entry kept, and
+// the missing file is reported by name.
+TEST_F(GraphSetTest, AVanishedDataFileIsReportedAndTheEntryKept) {
+    std::unique_ptr<Graph> graph = CreateGraph("x");
+    ASSERT_EQ(AttachDataFile(*graph, services, -1, dir / "gone.dat", 0, 1, 0, -1, 0, 0), 0);
+    WriteGraph(dir / "g.vxp", *graph);
+    ASSERT_EQ(set.LoadGraphFile(dir / "g.vxp", false), 1);
+    ASSERT_EQ(set.Current()->entryCount(), 1);
+    EXPECT_EQ(FileTitleOf(set.Current()->entry(0).fileName.view()), "gone.dat");
+    ASSERT_FALSE(services.messages.empty());
+    EXPECT_EQ(services.messages.back().text, FileOpenErrorText(2, "gone.dat"));
+}
+
+TEST_F(GraphSetTest, TemplateCommandReadsTheTemplateIntoAnEmptyGraph) {
+    const std::string tpl = dir / "tpl.vxp";
+    std::unique_ptr<Graph> graph = GraphWithComment("x", "template");
+    WriteGraph(tpl, *graph);
+    services.QueueOpenPaths({tpl});
+    set.SetTemplate();
+    EXPECT_EQ(set.templatePath, tpl);
+    EXPECT_EQ(set.Current()->comment, "template");
+    EXPECT_EQ(set.Current()->scaleSet, 0);
+    ASSERT_EQ(services.openRequests.size(), 1u);
+    EXPECT_EQ(services.openRequests[0].filters.size(), 2u);
+    EXPECT_EQ(services.openRequests[0].filters[0].description, "VXPﾌｧｲﾙ (*.vxp)");
+}
+
+TEST_F(GraphSetTest, OpenCommandHandsTheChosenFileOn) {
+    std::vector<std::string> opened;
+    services.QueueOpenPaths({dir / "some.vxp"});
+    set.ReadGraphCommand([&](const std::string& path) { opened.push_back(path); });
+    EXPECT_EQ(opened, std::vector<std::string>{dir / "some.vxp"});
+    ASSERT_EQ(services.openRequests.size(), 1u);
+    EXPECT_EQ(services.openRequests[0].filters[0].pattern, "*.vxp;*.prm");
+    EXPECT_EQ(services.openRequests[0].filters[3].description, "すべてのﾌｧｲﾙ (*.*)");
+}
+
+}  // namespace
+}  // namespace vexo
