@@ -32,7 +32,8 @@ DashPattern MakeDashPattern(int period, int lineType, int width);
 
 // Draws the "on" pieces of `pattern` along (x0, y0)–(x1, y1) with the current
 // pen, the pattern starting `phase` units into its period; returns the phase at
-// the end, so that a polyline's pattern runs on across its points.
+// the end, so that a polyline's pattern runs on across its points. A segment
+// longer than 10000 periods is drawn whole (no finer pattern is visible).
 int DrawDashedSegment(Surface& surface, const DashPattern& pattern, int x0, int y0, int x1, int y1,
                       int phase);
 

@@ -89,6 +89,16 @@ TEST(DashedSegmentTest, ZeroPeriodDrawsASolidLine) {
     }
 }
 
+// A pattern finer than the segment can show (over 10000 periods) is drawn whole.
+TEST(DashedSegmentTest, TooFinePatternIsDrawnSolid) {
+    RecordingSurface s;
+    DrawDashedSegment(s, MakeDashPattern(2, 2, 0), 0, 0, 30000, 0, 0);
+    EXPECT_EQ(Lines(s), (std::vector<std::vector<int>>{{0, 0}, {30000, 0}}));
+    RecordingSurface t;
+    DrawDashedSegment(t, MakeDashPattern(4, 2, 0), 0, 0, 30000, 0, 0);
+    EXPECT_EQ(t.Count(SurfaceCall::LineTo), 7500u);
+}
+
 TEST(StyledLineTest, LineTypeZeroDrawsNothingAndSolidIsOneLine) {
     RecordingSurface s;
     DrawStyledLine(s, 0, 0, 100, 0, 40, 300, 0);
