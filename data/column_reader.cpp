@@ -10,7 +10,7 @@
 
 #include "data/data_file.h"
 #include "data/data_hooks.h"
-#include "data/field_parser.h"
+#include "data/field_scanner.h"
 #include "data/line_reader.h"
 
 namespace vexo {

@@ -2,6 +2,8 @@
 // decimal conversion with std::from_chars.
 #include "data/field_parser.h"
 
+#include "data/field_scanner.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -14,26 +16,6 @@ namespace {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-// Byte classes of the field walk, looked up once per byte.
-enum ByteClass : unsigned char { kOther, kSpace, kComma, kEnd };
-
-struct ByteClasses {
-    ByteClass table[256];
-    constexpr ByteClasses() : table{} {
-        table[static_cast<unsigned char>(' ')] = kSpace;
-        table[static_cast<unsigned char>(',')] = kComma;
-        table[static_cast<unsigned char>('\r')] = kEnd;
-        table[static_cast<unsigned char>('\n')] = kEnd;
-        table[0] = kEnd;
-    }
-};
-constexpr ByteClasses kClasses;
-
-// The class of byte i of the line; the end of the view is a line end.
-ByteClass ClassAt(std::string_view line, std::size_t i) {
-    return i < line.size() ? kClasses.table[static_cast<unsigned char>(line[i])] : kEnd;
 }
 
 // Whether a decimal text that from_chars found out of range is too large
@@ -89,10 +71,7 @@ void NormalizeDataLine(char* line, std::size_t length, bool tabAsSpace) {
     }
 }
 
-namespace {
-
-// The decimal prefix of `text` and the number of bytes it took (0 for none).
-double ConvertPrefix(std::string_view text, std::size_t& used) {
+double ConvertDecimalPrefix(std::string_view text, std::size_t& used) {
     used = 0;
     if (text.empty()) return 0;
     // from_chars takes a "-" but not a "+"; after either sign only a digit or a
@@ -120,77 +99,14 @@ double ConvertPrefix(std::string_view text, std::size_t& used) {
     return Overflows(digits) ? MISSING_VALUE : (text[0] == '-' ? -0.0 : 0.0);
 }
 
-// From offset i, inside field `current` with no gap seen yet when `midField`,
-// else at the start of field `current`, to the start of field `field`.
-// Returns npos when the line ends first.
-std::size_t SkipToField(std::string_view line, std::size_t i, int current, int field,
-                        bool midField) {
-    for (int counter = current; counter < field; ++counter) {
-        if (!midField) {
-            while (ClassAt(line, i) == kSpace) ++i;
-            if (ClassAt(line, i) == kEnd) return std::string_view::npos;
-        }
-        midField = false;
-        bool gap = false;
-        for (;;) {
-            ByteClass c = ClassAt(line, i);
-            if (c == kEnd) return std::string_view::npos;
-            if (c == kSpace) {
-                gap = true;
-            } else if (c == kComma) {
-                ++i;
-                break;
-            } else if (gap) {
-                break;
-            }
-            ++i;
-        }
-    }
-    return i;
-}
-
-// The number at the start of a field (after its leading spaces).
-ParsedNumber NumberAt(std::string_view line, std::size_t i, std::size_t& end) {
-    end = i;
-    while (ClassAt(line, i) == kSpace) ++i;
-    if (ClassAt(line, i) == kEnd) return {};
-    char c = line[i];
-    if (c == '=') {
-        end = i + 1;
-        return {true, MISSING_VALUE};
-    }
-    if (!(IsDigit(c) || c == '+' || c == '-' || c == '.')) return {};
-    // The conversion stops at the first byte that cannot continue the number,
-    // so CR, LF and NUL end it as any other byte would.
-    std::size_t used = 0;
-    double value = ConvertPrefix(line.substr(i), used);
-    end = i + used;
-    return {true, value};
-}
-
-}  // namespace
-
 double ConvertDecimalPrefix(std::string_view text) {
     std::size_t used = 0;
-    return ConvertPrefix(text, used);
+    return ConvertDecimalPrefix(text, used);
 }
 
 ParsedNumber ParseNumberField(std::string_view line, int field) {
     std::size_t end = 0;
     return FieldScanner(line).Parse(field, end);
-}
-
-ParsedNumber FieldScanner::Parse(int field, std::size_t& end) {
-    bool fromLast = lastOk_ && field > lastField_;
-    std::size_t i = fromLast ? SkipToField(line_, lastEnd_, lastField_, field, true)
-                             : SkipToField(line_, 0, 0, field, false);
-    ParsedNumber number{};
-    end = 0;
-    if (i != std::string_view::npos) number = NumberAt(line_, i, end);
-    lastOk_ = number.ok;
-    lastField_ = field;
-    lastEnd_ = end;
-    return number;
 }
 
 }  // namespace vexo

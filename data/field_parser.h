@@ -24,29 +24,12 @@ void NormalizeDataLine(char* line, std::size_t length, bool tabAsSpace);
 // The conversion never depends on the locale.
 ParsedNumber ParseNumberField(std::string_view line, int field);
 
-// Reads several numeric fields of one normalised line, as ParseNumberField
-// would, without walking the line from its start again for a field that comes
-// after the last one read. The line must outlive the scanner.
-class FieldScanner {
-  public:
-    explicit FieldScanner(std::string_view line) : line_(line) {}
-    ParsedNumber Parse(int field) {
-        std::size_t end = 0;
-        return Parse(field, end);
-    }
-    // The same, with the offset just past the number's text in `end`.
-    ParsedNumber Parse(int field, std::size_t& end);
-
-  private:
-    std::string_view line_;
-    bool lastOk_ = false;  // the last field read was a number ending at lastEnd_
-    int lastField_ = 0;
-    std::size_t lastEnd_ = 0;
-};
-
 // The longest decimal number at the start of `text` (optional sign, digits,
 // optional point and fraction, optional exponent): 0 when there is none,
 // MISSING_VALUE when it overflows a double, 0 when it underflows.
 double ConvertDecimalPrefix(std::string_view text);
+
+// The same, with the number of bytes the number took in `used` (0 for none).
+double ConvertDecimalPrefix(std::string_view text, std::size_t& used);
 
 }  // namespace vexo

@@ -1,6 +1,6 @@
 // Tests of the field parser: separators, comments, missing values and the
 // decimal conversion.
-#include "data/field_parser.h"
+#include "data/field_scanner.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +78,23 @@ TEST(ParseNumberField, Fields) {
         ParsedNumber n = ParseNumberField(c.line, c.field);
         EXPECT_EQ(n.ok, c.ok) << '"' << c.line << "\" field " << c.field;
         EXPECT_EQ(n.value, c.value) << '"' << c.line << "\" field " << c.field;
+    }
+}
+
+TEST(FieldScanner, LaterFieldsReadAsFromTheLineStart) {
+    const char* lines[] = {"1 2 3",    "1,,2 ,3", "5 =7 3",  "12abc 4 5", " 1 x2 3",
+                           "1 , 2 ,3", "a 3 4",   "1e999 2", "=,= 5",     "+ - . 4"};
+    for (const char* line : lines) {
+        for (int a = 0; a < 5; ++a) {
+            for (int b = 0; b < 6; ++b) {
+                FieldScanner scanner(line);
+                scanner.Parse(a);
+                ParsedNumber later = scanner.Parse(b);
+                ParsedNumber fresh = ParseNumberField(line, b);
+                EXPECT_EQ(later.ok, fresh.ok) << line << " " << a << " " << b;
+                EXPECT_EQ(later.value, fresh.value) << line << " " << a << " " << b;
+            }
+        }
     }
 }
 

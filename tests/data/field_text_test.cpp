@@ -21,11 +21,20 @@ TEST(ReadFieldText, FieldsOfALine) {
         std::optional<std::string> text;
     };
     const Case cases[] = {
-        {0, 0, "run"},         {0, 1, "1"},  {0, 2, ""},  // a comma after spaces ends one more,
-                                                          // empty field
-        {0, 3, "2.5"},         {0, 4, ""},                // between the comma and the TAB
-        {0, 5, "abc"},         {0, 6, "de"}, {0, 7, std::nullopt}, {0, -1, "run 1 ,2.5,\tabc  de"},
-        {1, 0, "7"},           {1, 1, "8"},  {1, -1, "  7 8"},     {2, 0, std::nullopt},
+        {0, 0, "run"},
+        {0, 1, "1"},
+        {0, 2, ""},  // a comma after spaces ends one more,
+                     // empty field
+        {0, 3, "2.5"},
+        {0, 4, ""},  // between the comma and the TAB
+        {0, 5, "abc"},
+        {0, 6, "de"},
+        {0, 7, std::nullopt},
+        {0, -1, "run 1 ,2.5,\tabc  de"},
+        {1, 0, "7"},
+        {1, 1, "8"},
+        {1, -1, "  7 8"},
+        {2, 0, std::nullopt},
         {-1, 0, std::nullopt},
     };
     for (const Case& c : cases) {
