@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "render/axis_ticks.h"
@@ -97,7 +98,12 @@ void DrawScaleCaption(AxisPainter& p) {
     title.inUse = 1;
     title.background = 1;
     title.latinFont = a.labelFont;
-    title.japaneseFont = a.labelFont;
+    // Drawn no taller than the labels themselves may be (kMaxDrawnFontHeight).
+    const std::int64_t limit =
+        std::int64_t{kMaxDrawnFontHeight} * 3 / std::max(1, std::abs(p.magnification));
+    title.latinFont.lfHeight =
+        Clamp16(std::clamp<std::int64_t>(a.labelFont.lfHeight, -limit, limit));
+    title.japaneseFont = title.latinFont;
     title.color = a.labelColor;
     // %G selects the symbol font, whose 0xB4 is the multiplication sign.
     title.text.assign("[%G\xB4%A10^" + std::to_string(-f) + "@]");

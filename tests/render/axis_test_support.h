@@ -42,11 +42,23 @@ inline std::vector<Segment> Segments(const RecordingSurface& s) {
     return out;
 }
 
+// Every text, with whether the font selected for it (following Save and
+// Restore) was the symbol font.
 inline std::vector<DrawnText> Texts(const RecordingSurface& s) {
     std::vector<DrawnText> out;
-    for (const RecordedCall& c : s.Find(SurfaceCall::Text))
-        out.push_back(
-            {c.args[0], c.args[1], static_cast<unsigned>(c.args[2]), c.args[3] != 0, c.text});
+    bool symbol = false;
+    std::vector<bool> saved;
+    for (std::size_t i = 0; i < s.Size(); ++i) {
+        RecordedCall c = s.Call(i);
+        if (c.kind == SurfaceCall::Font) symbol = c.font.IsSymbol();
+        if (c.kind == SurfaceCall::Save) saved.push_back(symbol);
+        if (c.kind == SurfaceCall::Restore && !saved.empty()) {
+            symbol = saved.back();
+            saved.pop_back();
+        }
+        if (c.kind == SurfaceCall::Text)
+            out.push_back({c.args[0], c.args[1], static_cast<unsigned>(c.args[2]), symbol, c.text});
+    }
     return out;
 }
 
