@@ -1,0 +1,56 @@
+// Spline interpolation through an entry's points (kind 4), computed in the
+// spaces of the entry's axes, and the smoothing of polyline annotations.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "document/graph_model.h"
+
+namespace vexo {
+
+class Services;
+
+// The fewest and most knots of a spline.
+constexpr int kMinSplineKnots = 3;
+constexpr int kMaxSplineKnots = 500;
+
+// Spline types (the entry's degree field for kind 4).
+enum SplineType : int {
+    kSplineCubic = 0,       // y(x), points sorted by x, natural ends
+    kSplineParametric = 1,  // open x(t), y(t), natural ends
+    kSplineClosed = 2,      // closed x(t), y(t), periodic ends
+};
+
+// The spline curve of an entry at a paint. Nothing is computed unless
+// recomputePending or resultValid is set; both are cleared, and resultValid
+// set again on success. The valid points (x[i], y[i]) are mapped into the
+// spaces of `xAxis` and `yAxis` (log10 for logarithmic, 1/v for reciprocal
+// axes; points outside a space are left out) and become the knots, 3 … 500
+// of them (else "Data Point Error (Spline 補間)"). A failure shows
+// "%sのSpline補間に失敗しました(%d)" with the spline type. Returns the curve block
+// (P abscissae, then P ordinates, both in the axes' spaces; ordinates without
+// a value MISSING_VALUE; P corrected and stored), owned by the caller, or nothing.
+std::optional<std::vector<double>> ComputeSplineCurve(DataEntry& entry, std::span<const double> x,
+                                                      std::span<const double> y, const Axis& xAxis,
+                                                      const Axis& yAxis, int splineType,
+                                                      Services& services);
+
+// A point of a polyline annotation, page units.
+struct PolylinePoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const PolylinePoint&) const = default;
+};
+
+// Smooths the m input points (for a closed curve the caller has appended the
+// first point again) into 10·m points on x(t), y(t) splines over t = 0 … m−1
+// (periodic ends when `closed`, natural ones otherwise), truncated toward
+// zero; the first output point is the first input point, the last one the
+// last input point. Returns the number of output points, or 0 (and `out`
+// empty) when a spline cannot be made.
+int SmoothPolyline(std::span<const PolylinePoint> points, bool closed,
+                   std::vector<PolylinePoint>& out);
+
+}  // namespace vexo
