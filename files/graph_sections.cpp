@@ -15,7 +15,7 @@ bool IsDigit(char c) {
 // may hold blanks of its own on this platform.
 std::string_view TrimmedRest(std::string_view rest) {
     const std::size_t first = rest.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
+    if (first == std::string_view::npos) return rest.substr(rest.size());
     const std::size_t last = rest.find_last_not_of(" \t");
     return rest.substr(first, last - first + 1);
 }
