@@ -56,11 +56,17 @@ function(vexo_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
 endfunction()
 
+# The test, fuzz and benchmark folders of the Qt layers, left out without the GUI.
+set(VEXO_GUI_SUBFOLDERS render_qt app dialogs ole)
+
 # Adds every subfolder of the calling folder that has a CMakeLists.txt.
 function(vexo_add_subfolders)
   file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
   list(SORT children)
   foreach(child IN LISTS children)
+    if(NOT VEXO_GUI AND child IN_LIST VEXO_GUI_SUBFOLDERS)
+      continue()
+    endif()
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
       add_subdirectory(${child})
     endif()

@@ -40,13 +40,13 @@ struct FixedText {
     void assign(std::string_view text) {
         text = text.substr(0, text.find('\0'));
         std::size_t n = CharBoundaryPrefix(text, N - 1);
-        std::memcpy(bytes.data(), text.data(), n);
+        if (n != 0) std::memcpy(bytes.data(), text.data(), n);  // an empty view may hold null
         std::memset(bytes.data() + n, 0, N - n);
     }
     // Copies at most N - 1 bytes without regard to characters, as a C string copy would.
     void assignBytes(std::string_view text) {
         text = text.substr(0, std::min(text.find('\0'), N - 1));
-        std::memcpy(bytes.data(), text.data(), text.size());
+        if (!text.empty()) std::memcpy(bytes.data(), text.data(), text.size());
         std::memset(bytes.data() + text.size(), 0, N - text.size());
     }
     const char* c_str() const { return bytes.data(); }

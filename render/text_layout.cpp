@@ -29,6 +29,15 @@ std::int16_t ClampToInt16(long long v) {
         v, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
+// Drawn heights are kept within a million page units (10 m), so that the
+// percentages of sub- and superscripts and sizes cannot overflow.
+constexpr long long kHeightLimit = 1000000;
+
+int ClampHeight(long long h) { return static_cast<int>(std::clamp(h, -kHeightLimit, kHeightLimit)); }
+
+// v·percent/100 in 64 bits, the result clamped like a height.
+int Percent(int v, int percent) { return ClampHeight(static_cast<long long>(v) * percent / 100); }
+
 int Truncate(double v) {
     if (!(v == v)) return 0;
     return static_cast<int>(std::clamp(v, -1e9, 1e9));
@@ -116,8 +125,8 @@ void TextLayout::Start() {
     const double theta = title_.latinFont.lfEscapement * kPi / 1800.0;
     sin_ = Snap(std::sin(theta));
     cos_ = Snap(std::cos(theta));
-    h_ = title_.latinFont.lfHeight * m_ / 3;
-    hj_ = title_.japaneseFont.lfHeight * m_ / 3;
+    h_ = ClampHeight(static_cast<long long>(title_.latinFont.lfHeight) * m_ / 3);
+    hj_ = ClampHeight(static_cast<long long>(title_.japaneseFont.lfHeight) * m_ / 3);
     geo_ = -std::abs(h_);
     curH_ = h_;
     curHJ_ = hj_;
@@ -326,36 +335,34 @@ void TextLayout::SetScript(Script next) {
     const int a = Truncate(-geo_ * sin_);
     const int b = Truncate(-geo_ * cos_);
     if (script_ == Script::Sub) {
-        x_ -= a * sub_.subPercent / 100;
-        y_ -= b * sub_.subPercent / 100;
+        x_ -= Percent(a, sub_.subPercent);
+        y_ -= Percent(b, sub_.subPercent);
     } else if (script_ == Script::Super) {
-        x_ += a * sub_.superPercent / 100;
-        y_ += b * sub_.superPercent / 100;
+        x_ += Percent(a, sub_.superPercent);
+        y_ += Percent(b, sub_.superPercent);
     }
     script_ = next;
     if (next == Script::Normal) {
         curH_ = h_;
         curHJ_ = hj_;
     } else {
-        curH_ = h_ * sub_.sizePercent / 100;
-        curHJ_ = hj_ * sub_.sizePercent / 100;
+        curH_ = Percent(h_, sub_.sizePercent);
+        curHJ_ = Percent(hj_, sub_.sizePercent);
     }
     if (next == Script::Sub) {
-        x_ += a * sub_.subPercent / 100;
-        y_ += b * sub_.subPercent / 100;
+        x_ += Percent(a, sub_.subPercent);
+        y_ += Percent(b, sub_.subPercent);
     } else if (next == Script::Super) {
-        x_ -= a * sub_.superPercent / 100;
-        y_ -= b * sub_.superPercent / 100;
+        x_ -= Percent(a, sub_.superPercent);
+        y_ -= Percent(b, sub_.superPercent);
     }
 }
 
 void TextLayout::SetSize(int percent) {
     const long long scale = script_ == Script::Normal ? 1 : sub_.sizePercent;
     const long long divisor = script_ == Script::Normal ? 100 : 10000;
-    curH_ =
-        static_cast<int>(std::clamp<long long>(h_ * percent * scale / divisor, -1000000, 1000000));
-    curHJ_ =
-        static_cast<int>(std::clamp<long long>(hj_ * percent * scale / divisor, -1000000, 1000000));
+    curH_ = ClampHeight(h_ * percent * scale / divisor);
+    curHJ_ = ClampHeight(hj_ * percent * scale / divisor);
 }
 
 void TextLayout::LineBreak() {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,18 @@ TEST_F(TextLayoutTest, SubAndSuperscriptsArePlacedAndSized) {
     EXPECT_EQ(p[3].text, "i");
     EXPECT_EQ(p[3].font.lfHeight, -560);
     EXPECT_EQ(p[3].y, 1500 + 160);  // lowered by 20 %
+}
+
+// A height of 32767 at magnification 32767 with large subscript percentages
+// stays within the drawn-height limit instead of overflowing.
+TEST_F(TextLayoutTest, HugeHeightsAndPercentagesAreClampedNotWrapped) {
+    graph->magnification = 32767;
+    title().latinFont.lfHeight = 32767;
+    title().text.assign("x^2_3@%S900y");
+    LayoutText(*graph, surface, title(), false, true, SubscriptSetting{32767, 32767, 32767});
+    for (const DrawnPiece& piece : Pieces(surface)) {
+        EXPECT_LE(std::abs(piece.font.lfHeight), 1000000) << piece.text;
+    }
 }
 
 TEST_F(TextLayoutTest, SubscriptSettingChangesSizeAndPositions) {
