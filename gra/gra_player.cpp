@@ -266,8 +266,10 @@ void GraPlayer::Polygon(const std::vector<int>& v) {
 void GraPlayer::Font(const std::vector<int>& v) {
     slot_ = std::clamp(Parameter(v, 1), 0, kGraFontSlots - 1);
     const int style = Parameter(v, 2);
-    const std::int64_t size =
-        Parameter(v, 0) == 6 ? std::int64_t{Parameter(v, 3)} * 100 : std::int64_t{Parameter(v, 7)};
+    // Within 32 bits, so that size·d cannot overflow.
+    const std::int64_t size = std::clamp<std::int64_t>(
+        Parameter(v, 0) == 6 ? std::int64_t{Parameter(v, 3)} * 100 : std::int64_t{Parameter(v, 7)},
+        INT32_MIN, INT32_MAX);
     SurfaceFont& f = fonts_.slots[static_cast<std::size_t>(slot_)];
     // The slots are font descriptions of 16-bit fields, as Pictor.ini stores them.
     f.lfHeight =
