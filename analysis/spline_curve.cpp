@@ -81,8 +81,12 @@ bool CubicCurve(Knots knots, std::vector<double>& block) {
         const double a = block[i];
         block[p + i] = firstX < a && a < lastX ? spline.At(a) : MISSING_VALUE;
     }
-    if (block[0] == firstX) block[p] = firstY;
-    if (block[p - 1] == lastX) block[2 * p - 1] = lastY;
+    // The end abscissae fall on the end knots; on a reciprocal axis the
+    // abscissae run the other way, so either end may meet either knot.
+    for (std::size_t i : {std::size_t{0}, p - 1}) {
+        if (block[i] == firstX) block[p + i] = firstY;
+        if (block[i] == lastX) block[p + i] = lastY;
+    }
     return true;
 }
 
