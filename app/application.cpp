@@ -1,0 +1,95 @@
+// Start-up in its steps, the message loop and shutdown.
+#include "app/application.h"
+
+#include <QTimer>
+
+#include <clocale>
+#include <cstdio>
+
+#include "app/main_window.h"
+#include "app/program_paths.h"
+#include "app/qt_services.h"
+#include "app/window_placement.h"
+#include "render/qt/qt_fonts.h"
+
+namespace vexo {
+namespace {
+
+// The embedding server takes the program over in modes 1 … 4; this build has
+// none, so such a start ends at once rather than leaving a hidden window.
+bool StartEmbedding(int embeddingMode) {
+    if (embeddingMode == 0) return true;
+    std::fputs("vexowin: started for embedding, but this build has no embedding server\n", stderr);
+    return false;
+}
+
+void ShowAsPlaced(MainWindow& window, const WindowPlacement& placement) {
+    switch (placement.state) {
+        case WindowState::Maximised:
+            window.showMaximized();
+            break;
+        case WindowState::Minimised:
+            window.showMinimized();
+            break;
+        case WindowState::Normal:
+            window.show();
+            window.ApplyPlacement(placement);  // the frame is known now
+            break;
+    }
+}
+
+// With VEXOWIN_GRAB set to a file name the program saves a picture of its
+// window there once it has painted, and ends (for checking the look without a
+// screen of one's own).
+void GrabWhenAsked(MainWindow& window) {
+    const QString target = qEnvironmentVariable("VEXOWIN_GRAB");
+    if (target.isEmpty()) return;
+    QTimer::singleShot(1500, &window, [&window, target] {
+        window.grab().save(target);
+        QApplication::exit(0);
+    });
+}
+
+}  // namespace
+
+void PrepareApplication(QApplication& app) {
+    std::setlocale(LC_NUMERIC, "C");
+    app.setApplicationName(QStringLiteral("vexowin"));
+    app.setApplicationDisplayName(QString());
+    RegisterFontSubstitutions();
+}
+
+int RunApplication(QApplication& app, int embeddingMode, const std::string& documentName) {
+    QtServices services;
+
+    // Paths: the program base and template in the configuration folder, the
+    // shipped template as the fallback.
+    ProgramPaths paths = LocateProgramPaths(QApplication::applicationDirPath().toStdString());
+    ProgramState state;
+    state.programBase = paths.programBase;
+    state.templatePath = paths.templatePath;
+    state.tempDirectory = paths.tempDirectory;
+    state.documentName = documentName;
+    state.embeddingMode = embeddingMode;
+    // The default data entry; the settings file's reading settings come with
+    // the settings layer.
+    InitDataEntry(state.defaultEntry, 0, "", 0, 0);
+
+    const WindowPlacement placement = ReadWindowPlacement();
+    if (!StartEmbedding(embeddingMode)) return 1;
+
+    MainWindow window(services, std::move(state));
+    // The extension library's version check and its analyses in "特殊処理(&E)"
+    // belong here; they arrive with its external-analysis exports.
+    window.resize(800, 600);
+    window.Populate();
+
+    ShowAsPlaced(window, placement);
+    GrabWhenAsked(window);
+    int code = app.exec();
+    // The main window goes first (placement stored on closing, graphs freed
+    // with the set), then the services it used.
+    return code;
+}
+
+}  // namespace vexo

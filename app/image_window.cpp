@@ -1,0 +1,138 @@
+// Painting, scrolling and immediate drawing of the image window.
+#include "app/image_window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "app/picture_cache.h"
+#include "document/graph_set.h"
+#include "render/qt/qt_surface.h"
+
+namespace vexo {
+
+ImageWindow::ImageWindow(GraphSet& graphs, Services& services, DisplaySettings& settings,
+                         QWidget* parent)
+    : QAbstractScrollArea(parent), graphs_(graphs), services_(services), settings_(settings) {
+    setFrameShape(QFrame::Box);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+SurfaceSize ImageWindow::ScreenDpi() const {
+    return {viewport()->logicalDpiX(), viewport()->logicalDpiY()};
+}
+
+void ImageWindow::Repaint() {
+    stale_ = true;
+    viewport()->repaint();
+}
+
+void ImageWindow::UpdateScrollRanges() {
+    vexo::UpdateScrollRanges(scroll_, settings_, ScreenDpi(), viewport()->width(),
+                             viewport()->height());
+    SetBars();
+}
+
+void ImageWindow::SetBars() {
+    settingBars_ = true;
+    horizontalScrollBar()->setRange(0, scroll_.maxX);
+    horizontalScrollBar()->setPageStep(std::max(1, viewport()->width()));
+    horizontalScrollBar()->setSingleStep(50);
+    horizontalScrollBar()->setValue(scroll_.x);
+    verticalScrollBar()->setRange(0, scroll_.maxY);
+    verticalScrollBar()->setPageStep(std::max(1, viewport()->height()));
+    verticalScrollBar()->setSingleStep(40);
+    verticalScrollBar()->setValue(scroll_.y);
+    settingBars_ = false;
+}
+
+void ImageWindow::Scroll(ScrollBar bar, ScrollRequest request, int thumb) {
+    int step = ScrollImage(scroll_, bar, request, thumb, viewport()->height());
+    if (step == 0) return;
+    SetBars();
+    // The uncovered part comes from the cached pictures: the whole backing
+    // image is painted again from them.
+    stale_ = true;
+    viewport()->update();
+}
+
+void ImageWindow::scrollContentsBy(int, int) {
+    if (settingBars_) return;
+    // The bar moved by the user (thumb, arrows, wheel): its value is the thumb.
+    Scroll(ScrollBar::Horizontal, ScrollRequest::ThumbPosition, horizontalScrollBar()->value());
+    Scroll(ScrollBar::Vertical, ScrollRequest::ThumbPosition, verticalScrollBar()->value());
+}
+
+void ImageWindow::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollRanges();
+    stale_ = true;
+}
+
+void ImageWindow::paintEvent(QPaintEvent* event) {
+    if (stale_ || backing_.size() != viewport()->size()) PaintBacking();
+    QPainter painter(viewport());
+    painter.drawImage(event->rect(), backing_, event->rect());
+}
+
+void ImageWindow::PaintBacking() {
+    QSize size = viewport()->size().expandedTo(QSize(1, 1));
+    if (backing_.size() != size) backing_ = QImage(size, QImage::Format_RGB32);
+    QPainter painter(&backing_);
+    EraseImageBackground(painter);
+    UpdateScrollRanges();
+    PaintImageWindow(painter);
+    stale_ = false;
+}
+
+void ImageWindow::EraseImageBackground(QPainter& painter) {
+    const Colour c = settings_.background;
+    painter.setBrushOrigin(0, 0);
+    painter.fillRect(QRect(QPoint(0, 0), backing_.size()),
+                     QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                            static_cast<int>((c >> 16) & 0xFF)));
+}
+
+void ImageWindow::PaintImageWindow(QPainter& painter) {
+    const bool rendering = !PictureCacheValid();
+    if (rendering) QApplication::setOverrideCursor(Qt::WaitCursor);
+    render.clipping = settings_.clipping;
+    QtPictureRecorder recorder(painter);
+    {
+        QtSurface screen(painter);
+        screen.SaveState();
+        SetScreenMapping(screen, ScreenDpi(), settings_, scroll_, false);
+        PaintGraphs(graphs_.Graphs(), graphs_.CurrentIndex(), services_, screen, settings_, scroll_,
+                    recorder, render);
+        screen.RestoreState();
+    }
+    bodyRenders_ += recorder.Recordings();
+    if (rendering) QApplication::restoreOverrideCursor();
+}
+
+void ImageWindow::DrawImmediately(const std::function<void(Surface&)>& draw) {
+    if (backing_.isNull()) return;
+    {
+        QPainter painter(&backing_);
+        QtSurface screen(painter);
+        SetScreenMapping(screen, ScreenDpi(), settings_, scroll_, true);
+        draw(screen);
+    }
+    viewport()->update();
+}
+
+void ImageWindow::keyPressEvent(QKeyEvent* event) {
+    event->ignore();
+}
+
+bool ImageWindow::focusNextPrevChild(bool) {
+    return false;
+}
+
+}  // namespace vexo

@@ -1,0 +1,72 @@
+// The image window: the graphs on screen (normal view or print preview) with
+// both scroll bars. It paints into a backing image, which immediate drawing
+// (markers, rubber bands, XOR) also goes into before an update.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <functional>
+
+#include "render/painting.h"
+
+namespace vexo {
+
+class GraphSet;
+class Services;
+class Surface;
+
+class ImageWindow final : public QAbstractScrollArea {
+    Q_OBJECT
+  public:
+    // `graphs`, `services` and `settings` must outlive the window.
+    ImageWindow(GraphSet& graphs, Services& services, DisplaySettings& settings, QWidget* parent);
+
+    // Invalidates the window with erasing and paints it at once.
+    void Repaint();
+    // Recomputes the scroll maxima for the client size and sets the bars.
+    void UpdateScrollRanges();
+    // One scroll request of a bar (the keys of the main window come here).
+    void Scroll(ScrollBar bar, ScrollRequest request, int thumb = 0);
+    const ScrollState& Scrolling() const { return scroll_; }
+
+    // Draws at once into the backing image on a surface with the screen
+    // mapping for interaction, then updates the window.
+    void DrawImmediately(const std::function<void(Surface&)>& draw);
+
+    // The screen's resolution the mapping uses (logical dots per inch).
+    SurfaceSize ScreenDpi() const;
+    // The backing image as last painted.
+    const QImage& Backing() const { return backing_; }
+    // How many graph bodies the paints so far have rendered (not replayed).
+    int BodyRenders() const { return bodyRenders_; }
+
+    RenderSettings render;  // analyses and subscripts handed to the renderer
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    // Keys belong to the main window: the image window passes them on.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+  private:
+    // The erase and paint of a full repaint, into the backing image.
+    void PaintBacking();
+    // Fills the client area with the background colour (opaque, brush origin 0, 0).
+    void EraseImageBackground(QPainter& painter);
+    // The graphs onto the backing image: mapping, cached pictures, annotations.
+    void PaintImageWindow(QPainter& painter);
+    void SetBars();
+
+    GraphSet& graphs_;
+    Services& services_;
+    DisplaySettings& settings_;
+    ScrollState scroll_;
+    QImage backing_;
+    bool stale_ = true;  // the backing image must be painted again
+    bool settingBars_ = false;
+    int bodyRenders_ = 0;
+};
+
+}  // namespace vexo

@@ -1,0 +1,284 @@
+// The main window: creation, layout, the graph set's view, keys, closing and
+// the window placement.
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMimeData>
+
+#include "app/command_table.h"
+#include "app/image_window.h"
+#include "app/main_menu.h"
+#include "app/menu_state.h"
+#include "app/open_file.h"
+#include "app/printing.h"
+#include "app/qt_services.h"
+#include "app/status_bar.h"
+
+namespace vexo {
+namespace {
+
+// The client area: lays its children out on every resize.
+class ClientArea final : public QWidget {
+  public:
+    ClientArea(QWidget* parent, std::function<void()> layout)
+        : QWidget(parent), layout_(std::move(layout)) {}
+
+  protected:
+    void resizeEvent(QResizeEvent*) override { layout_(); }
+
+  private:
+    std::function<void()> layout_;
+};
+
+}  // namespace
+
+MainWindow::MainWindow(Services& services, ProgramState state)
+    : services_(services),
+      qtServices_(dynamic_cast<QtServices*>(&services)),
+      state_(std::move(state)) {
+    setObjectName(QStringLiteral("Vexo for Windows"));
+    setWindowTitle(QStringLiteral("Vexo for Windows"));
+    if (qtServices_) qtServices_->SetOwner(this);
+
+    graphs_ = std::make_unique<GraphSet>(services_, *this, state_.programBase);
+    graphs_->templatePath = state_.templatePath;
+    graphs_->tempDirectory = state_.tempDirectory;
+    graphs_->documentName = state_.documentName;
+    graphs_->embeddingClient = state_.embeddingMode != 0;
+    printing_ = std::make_unique<Printing>();
+
+    menu_ = std::make_unique<MainMenu>(*menuBar(), [this](int id) { Dispatch(id); });
+    menu_->SetAboutToShow([this] { UpdateMenuState(); });
+    AddCommands();
+
+    client_ = new ClientArea(this, [this] { LayoutClientArea(); });
+    setCentralWidget(client_);
+    status_ = new StatusBar(client_);
+    toolBar_ = new ToolBarArea(client_);
+    if (qtServices_) {
+        qtServices_->SetStatusSink([this](int field, const std::string& text) {
+            status_->SetStatusText(field, QString::fromStdString(text));
+        });
+    }
+}
+
+MainWindow::~MainWindow() {
+    if (qtServices_) {
+        qtServices_->SetStatusSink({});
+        qtServices_->SetOwner(nullptr);
+    }
+}
+
+void MainWindow::Populate() {
+    graphs_->AddGraph();
+    CreateImageWindow();
+    if (std::optional<PaperSize> paper = printing_->DefaultPaperSize()) {
+        display_.paperWidth = paper->width;
+        display_.paperHeight = paper->height;
+    }
+    if (state_.documentName.size() > 1)
+        OpenFileByName(*graphs_, services_, state_.defaultEntry, state_.documentName);
+}
+
+void MainWindow::CreateImageWindow() {
+    image_ = new ImageWindow(*graphs_, services_, display_, client_);
+    image_->show();
+    LayoutClientArea();
+    image_->setFocus();
+}
+
+void MainWindow::LayoutClientArea() {
+    if (!client_) return;
+    const QRect client = client_->rect();
+    const int statusHeight = status_->PlaceStatusBar(client);
+    const int toolHeight = toolBar_->PlaceToolBar(client);
+    if (image_) {
+        image_->setGeometry(0, toolHeight, client.width(),
+                            std::max(0, client.height() - toolHeight - statusHeight));
+    }
+}
+
+// --- The graph set's view ---------------------------------------------------
+
+void MainWindow::SetGraphList(const std::vector<std::string>& items, int checked) {
+    menu_->SetGraphList(items, checked);
+}
+
+void MainWindow::SetWindowTitle(const std::string& title) {
+    setWindowTitle(QString::fromStdString(title));
+}
+
+void MainWindow::InvalidatePictures() {
+    vexo::InvalidatePictures();
+}
+
+void MainWindow::Repaint() {
+    if (image_) image_->Repaint();
+}
+
+// --- Menu state -----------------------------------------------------------------
+
+bool MainWindow::HasCommand(int id) const {
+    return commands_.count(id) != 0;
+}
+
+void MainWindow::Dispatch(int id) {
+    auto it = commands_.find(id);
+    if (it != commands_.end()) it->second();
+}
+
+void MainWindow::UpdateMenuState() {
+    MenuStateInput input;
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    input.clipboardHasText = clipboard && clipboard->hasText();
+    input.graphCount = graphs_->Count();
+    input.currentGraph = graphs_->CurrentIndex();
+    input.showAll = display_.showAll;
+    input.preview = display_.preview;
+    input.paperKnown = display_.PaperKnown();
+    input.clipping = display_.clipping;
+    input.drawGrid = display_.grid;
+    input.withData = graphs_->withData;
+    input.snapStep = state_.snapStep;
+    if (const Graph* graph = graphs_->Current()) {
+        input.entryCount = graph->entryCount();
+        input.xSameAs = graph->axes[kAxisX].sameAs != 0;
+        input.ySameAs = graph->axes[kAxisY].sameAs != 0;
+    }
+    menu_->Apply(ComputeMenuState(input, state_.snapStep),
+                 [this](int id) { return HasCommand(id); });
+}
+
+// --- Keys -----------------------------------------------------------------------
+
+void MainWindow::ScrollKey(int key) {
+    switch (key) {
+        case Qt::Key_End:
+            image_->Scroll(ScrollBar::Vertical, ScrollRequest::Bottom);
+            break;
+        case Qt::Key_PageUp:
+            image_->Scroll(ScrollBar::Vertical, ScrollRequest::PageUp);
+            break;
+        case Qt::Key_PageDown:
+            image_->Scroll(ScrollBar::Vertical, ScrollRequest::PageDown);
+            break;
+        case Qt::Key_Up:
+            image_->Scroll(ScrollBar::Vertical, ScrollRequest::LineUp);
+            break;
+        case Qt::Key_Down:
+            image_->Scroll(ScrollBar::Vertical, ScrollRequest::LineDown);
+            break;
+        case Qt::Key_Left:
+            image_->Scroll(ScrollBar::Horizontal, ScrollRequest::PageUp);
+            break;
+        case Qt::Key_Right:
+            image_->Scroll(ScrollBar::Horizontal, ScrollRequest::PageDown);
+            break;
+        default:
+            break;
+    }
+}
+
+bool MainWindow::HandleKey(int key, Qt::KeyboardModifiers) {
+    switch (key) {
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            if (image_) ScrollKey(key);
+            return true;
+        case Qt::Key_Escape:
+            // No edit mode of the image window exists yet to be cancelled first.
+            if (display_.preview) LeavePreview();
+            return true;
+        case Qt::Key_F1:
+            services_.ShowHelp({HelpCommand::Keyword, "コマンド"});
+            return true;
+        case Qt::Key_F2:
+            vexo::InvalidatePictures();
+            Repaint();
+            return true;
+        case Qt::Key_F6:
+        case Qt::Key_F7:
+        case Qt::Key_F8:
+        case Qt::Key_F9:
+            SelectGraphIfOther(key - Qt::Key_F6);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void MainWindow::SelectGraphIfOther(int index) {
+    if (index < graphs_->Count() && index != graphs_->CurrentIndex()) graphs_->SelectGraph(index);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (!HandleKey(event->key(), event->modifiers())) QMainWindow::keyPressEvent(event);
+}
+
+// Tab selects the next item of the image window, not the next control.
+bool MainWindow::focusNextPrevChild(bool) {
+    return false;
+}
+
+// --- Closing --------------------------------------------------------------------
+
+int MainWindow::CloseQuery() {
+    bool modified = false;
+    for (const auto& graph : graphs_->Graphs()) modified = modified || graph->unchanged == 0;
+    if (!modified) return 1;
+    // The title without its first nine characters ("VexoWin -").
+    QString name = windowTitle().mid(9);
+    MessageResult answer = services_.ShowMessage(
+        {"VexoWin", name.toStdString() + " は変更されています\n保存しますか?",
+         MessageIcon::Question, MessageButtons::YesNoCancel, MessageResult::Yes, false});
+    if (answer == MessageResult::Cancel) return 0;
+    if (answer == MessageResult::No) return 1;
+    return graphs_->SaveGraphs(graphs_->Count() > 1 ? -1 : 0, true);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!closing_ && CloseQuery() == 0) {
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    StoreWindowPlacement(CurrentPlacement());
+    event->accept();
+}
+
+// --- Placement --------------------------------------------------------------------
+
+WindowPlacement MainWindow::CurrentPlacement() const {
+    WindowPlacement p;
+    const QRect outer = frameGeometry();
+    p.x = outer.x();
+    p.y = outer.y();
+    p.width = outer.width();
+    p.height = outer.height();
+    p.state = isMaximized()   ? WindowState::Maximised
+              : isMinimized() ? WindowState::Minimised
+                              : WindowState::Normal;
+    return p;
+}
+
+void MainWindow::ApplyPlacement(const WindowPlacement& p) {
+    if (!PlatformChooses(p.x) && !PlatformChooses(p.y)) move(p.x, p.y);
+    if (!PlatformChooses(p.width) && !PlatformChooses(p.height) && p.width > 0 && p.height > 0) {
+        // The keys hold the outer size; the frame is known once the window exists.
+        const QSize frame = frameGeometry().size() - geometry().size();
+        resize(std::max(1, p.width - frame.width()), std::max(1, p.height - frame.height()));
+    } else {
+        resize(800, 600);
+    }
+}
+
+}  // namespace vexo

@@ -1,0 +1,120 @@
+// The main window "Vexo for Windows": the menu, the tool-bar strip, the image
+// window and the status bar; the command dispatch, the keys, the close question
+// and the window placement. It is the graph set's view.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/window_placement.h"
+#include "document/graph_model.h"
+#include "document/graph_set.h"
+#include "render/painting.h"
+
+namespace vexo {
+
+class ImageWindow;
+class MainMenu;
+class Printing;
+class QtServices;
+class StatusBar;
+class ToolBarArea;
+
+// What the program holds besides the graph set (options of the settings
+// layer, paths, the start-up mode).
+struct ProgramState {
+    std::string programBase;    // record path
+    std::string templatePath;   // record path
+    std::string tempDirectory;  // record path
+    std::string documentName;   // record path: the file named at start
+    int embeddingMode = 0;      // 0 … 4
+    int snapStep = 100;         // page units
+    DataEntry defaultEntry;     // the reading settings new data files start from
+};
+
+class MainWindow final : public QMainWindow, public GraphSetView {
+    Q_OBJECT
+  public:
+    // `services` must outlive the window. Qt services get the window as the
+    // owner of their boxes and its status bar as their status fields.
+    MainWindow(Services& services, ProgramState state);
+    ~MainWindow() override;
+
+    GraphSet& Graphs() { return *graphs_; }
+    ImageWindow& Image() { return *image_; }
+    StatusBar& Status() { return *status_; }
+    MainMenu& Menu() { return *menu_; }
+    DisplaySettings& Display() { return display_; }
+    ProgramState& State() { return state_; }
+    Printing& Printer() { return *printing_; }
+
+    // Runs command `id` as the menu or the tool bar would; a command this
+    // program does not have yet does nothing.
+    void Dispatch(int id);
+    // Whether command `id` is built (its menu item can be enabled).
+    bool HasCommand(int id) const;
+    // Enables, disables and checks the menu items for the state of the moment.
+    void UpdateMenuState();
+    // The keys of the main window; false when the key is not one of them.
+    bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
+    // Asks about unsaved changes: 1 to go on closing, 0 to stay.
+    int CloseQuery();
+    // The placement as the settings file stores it.
+    WindowPlacement CurrentPlacement() const;
+    // Places the window as read (before it is shown) and returns how to show it.
+    void ApplyPlacement(const WindowPlacement& placement);
+    // Creates the image window (after the first graph exists) and lays it out.
+    void CreateImageWindow();
+    // The start-up steps after the window's creation: the first graph, the
+    // image window, the default printer's paper size, and the file named at
+    // start (longer than one character) opened.
+    void Populate();
+    // Lays out the tool-bar strip, the image window and the status bar in the client area.
+    void LayoutClientArea();
+
+    // --- GraphSetView --------------------------------------------------------
+    void SetGraphList(const std::vector<std::string>& items, int checked) override;
+    void SetWindowTitle(const std::string& title) override;
+    std::string CommentText() const override { return comment_; }
+    void SetCommentText(const std::string& text) override { comment_ = text; }
+    bool ShowsSeveralGraphs() const override { return display_.preview || display_.showAll; }
+    bool HasSelection() const override { return false; }
+    void ClearSelection() override {}
+    void InvalidatePictures() override;
+    void Repaint() override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+  private:
+    void AddCommands();
+    void AddGraphCommands();
+    void AddViewCommands();
+    void AddOptionCommands();
+    void TogglePreview();
+    void LeavePreview();
+    void SelectGraphIfOther(int index);
+    void ScrollKey(int key);
+
+    Services& services_;
+    QtServices* qtServices_;  // the same services when they are Qt's, else null
+    ProgramState state_;
+    DisplaySettings display_;
+    std::string comment_;  // the tool bar's comment field
+    std::unique_ptr<GraphSet> graphs_;
+    std::unique_ptr<Printing> printing_;
+    std::unique_ptr<MainMenu> menu_;
+    QWidget* client_ = nullptr;
+    ToolBarArea* toolBar_ = nullptr;
+    ImageWindow* image_ = nullptr;
+    StatusBar* status_ = nullptr;
+    std::map<int, std::function<void()>> commands_;
+    bool closing_ = false;  // the close question has been answered
+};
+
+}  // namespace vexo

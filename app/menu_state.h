@@ -1,0 +1,37 @@
+// Which menu items are enabled and checked before the main menu opens: the
+// rules of the program's state, apart from the widgets, so that they can be
+// checked directly.
+#pragma once
+
+#include <map>
+
+namespace vexo {
+
+// What the rules look at.
+struct MenuStateInput {
+    bool clipboardHasText = false;
+    int graphCount = 1;
+    int currentGraph = 0;
+    bool showAll = true;
+    bool preview = false;
+    bool paperKnown = false;
+    bool clipping = false;
+    bool drawGrid = false;
+    bool withData = false;
+    int snapStep = 100;  // page units: 1 (none), 100, 200, 500
+    int entryCount = 0;  // of the current graph
+    bool xSameAs = true;
+    bool ySameAs = true;
+};
+
+struct MenuItemState {
+    bool enabled = true;
+    bool checked = false;
+};
+
+// The state of every item a rule speaks of, by command number (the graph list
+// 227 … included). Items without a rule are enabled and unchecked.
+// `snapStep` other than 1, 100, 200 or 500 is set to 1 ("なし").
+std::map<int, MenuItemState> ComputeMenuState(const MenuStateInput& input, int& snapStep);
+
+}  // namespace vexo

@@ -1,0 +1,62 @@
+// The services interface on Qt Widgets: message boxes, the file, colour, font and
+// directory choosers, text input, the clipboard, help, the user's editor, the
+// status bar and the dialog forms, all owned by the main window.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "platform/services.h"
+
+namespace vexo {
+
+// Writes one status-bar field (0 … 2); set by the window that owns the bar.
+using StatusTextSink = std::function<void(int field, const std::string& text)>;
+
+class QtServices final : public Services {
+  public:
+    // Boxes and choosers are owned by `owner` (the main window), which may be
+    // set later; without it they are top-level windows.
+    explicit QtServices(QWidget* owner = nullptr) : owner_(owner) {}
+    void SetOwner(QWidget* owner) { owner_ = owner; }
+    void SetStatusSink(StatusTextSink sink) { status_ = std::move(sink); }
+
+    MessageResult ShowMessage(const MessageRequest& request) override;
+    OpenFileResult ChooseOpenFileName(const OpenFileRequest& request) override;
+    SaveFileResult ChooseSaveFileName(const SaveFileRequest& request) override;
+    ColourResult ChooseColourValue(const ColourRequest& request) override;
+    FontResult ChooseFont(const FontRequest& request) override;
+    DirectoryResult ChooseDirectoryName(const DirectoryRequest& request) override;
+    TextInputResult InputText(const TextInputRequest& request) override;
+    // text/plain goes on as UTF-8 text; every other item under its own MIME type.
+    bool SetClipboard(const std::vector<ClipboardItem>& items) override;
+    std::optional<std::string> GetClipboard(const std::string& format) override;
+    // Opens the installed manual in the browser, at its index or a keyword;
+    // without a manual says so in a message box.
+    void ShowHelp(const HelpRequest& request) override;
+    // Starts the program with the file as its one argument (no shell) and runs
+    // the event loop until it ends, so that the windows keep painting.
+    EditorResult RunEditor(const EditorRequest& request) override;
+    void SetStatusText(int field, const std::string& text) override;
+    // Shows the form registered for the model's template; an unknown template
+    // gives DialogEnding::Failed.
+    DialogEnding RunDialog(DialogModel& model) override;
+
+  private:
+    QWidget* Owner() const { return owner_.data(); }
+
+    QPointer<QWidget> owner_;
+    StatusTextSink status_;
+};
+
+// The Qt file-dialog filter for one filter: the description as shown, followed by
+// its patterns in a case-insensitive form ("*.vxp" → "*.[vV][xX][pP]"), which the
+// dialog keeps out of sight (HideNameFilterDetails).
+QString QtNameFilter(const FileFilter& filter);
+
+// Where the manual lies: $VEXOWIN_MANUAL, else doc/index.html beside the
+// program or in ../share/doc/vexowin; empty when none is installed.
+QString ManualPath();
+
+}  // namespace vexo

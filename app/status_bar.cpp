@@ -1,0 +1,109 @@
+// Layout and painting of the status bar and the tool-bar strip.
+#include "app/status_bar.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace vexo {
+namespace {
+
+constexpr std::array<int, StatusBar::kFieldCount> kFieldCharacters = {17, 20, 40};
+constexpr int kButtonSize = 23;
+
+}  // namespace
+
+StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+}
+
+int StatusBar::TextHeight() const {
+    QFontMetrics metrics(font());
+    return metrics.height() + metrics.leading();
+}
+
+int StatusBar::BarHeight() const {
+    return 7 * Border() + TextHeight();
+}
+
+int StatusBar::FieldWidth(int field) const {
+    QFontMetrics metrics(font());
+    return (kFieldCharacters[static_cast<std::size_t>(field)] + 1) * metrics.averageCharWidth() +
+           8 * Border();
+}
+
+QRect StatusBar::FieldRect(int field) const {
+    const int b = Border();
+    int left = 8 * b;
+    for (int i = 0; i < field; ++i) left += FieldWidth(i) + 8 * b;
+    return QRect(left, 3 * b, FieldWidth(field), 2 * b + TextHeight());
+}
+
+int StatusBar::PlaceStatusBar(const QRect& client) {
+    const int height = BarHeight();
+    setGeometry(client.left(), client.bottom() + 1 - height, client.width(), height);
+    return height;
+}
+
+void StatusBar::SetStatusText(int field, const QString& text) {
+    if (field < 0 || field >= kFieldCount) return;
+    texts_[static_cast<std::size_t>(field)] = text.left(kMaxText);
+    QRect area = FieldRect(field);
+    area.setBottom(BarHeight() - 2 * Border());
+    repaint(area);
+}
+
+QString StatusBar::StatusText(int field) const {
+    if (field < 0 || field >= kFieldCount) return {};
+    return texts_[static_cast<std::size_t>(field)];
+}
+
+void StatusBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int b = Border();
+    const QPalette& colours = palette();
+    painter.fillRect(0, 0, width(), b, colours.color(QPalette::WindowText));
+    for (int field = 0; field < kFieldCount; ++field) {
+        QRect r = FieldRect(field);
+        for (int i = 0; i < b; ++i) {
+            QRect step = r.adjusted(i, i, -i - 1, -i - 1);
+            painter.setPen(colours.color(QPalette::Dark));
+            painter.drawLine(step.topLeft(), step.topRight());
+            painter.drawLine(step.topLeft(), step.bottomLeft());
+            painter.setPen(colours.color(QPalette::Light));
+            painter.drawLine(step.bottomLeft(), step.bottomRight());
+            painter.drawLine(step.topRight(), step.bottomRight());
+        }
+        QRect inner = r.adjusted(b, b, -b, -b);
+        painter.save();
+        painter.setClipRect(inner);
+        painter.setPen(colours.color(QPalette::ButtonText));
+        painter.drawText(inner.adjusted(3, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                         texts_[static_cast<std::size_t>(field)]);
+        painter.restore();
+    }
+}
+
+ToolBarArea::ToolBarArea(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+}
+
+int ToolBarArea::BarHeight() const {
+    return std::max(QFontMetrics(font()).height() + 6, kButtonSize) + 2;
+}
+
+int ToolBarArea::PlaceToolBar(const QRect& client) {
+    const int height = BarHeight();
+    setGeometry(client.left(), client.top(), client.width(), height);
+    return height;
+}
+
+void ToolBarArea::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(0, height() - 1, width(), 1, palette().color(QPalette::WindowText));
+}
+
+}  // namespace vexo

@@ -1,0 +1,56 @@
+// The status bar along the bottom of the main window: three sunken text fields
+// of 17, 20 and 40 characters (the current graph, a short message, the image
+// window's read-out).
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+
+namespace vexo {
+
+class StatusBar final : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int kFieldCount = 3;
+    static constexpr int kMaxText = 39;  // characters shown of a field's text
+
+    explicit StatusBar(QWidget* parent);
+
+    // Moves the bar to the bottom of `client` across its full width; returns its height.
+    int PlaceStatusBar(const QRect& client);
+    // Stores the text of field 0 … 2 (cut to kMaxText characters) and repaints
+    // that field at once. Other field numbers are ignored.
+    void SetStatusText(int field, const QString& text);
+    QString StatusText(int field) const;
+    int BarHeight() const;
+    // The field's rectangle in the bar.
+    QRect FieldRect(int field) const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    int Border() const { return 1; }
+    int TextHeight() const;
+    int FieldWidth(int field) const;
+
+    std::array<QString, kFieldCount> texts_;
+};
+
+// The strip along the top of the main window that holds the tool bar; for now
+// only its height and its bottom line.
+class ToolBarArea final : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ToolBarArea(QWidget* parent);
+    // Moves the area to the top of `client` across its full width; returns its
+    // height: the system font's text height h + 6, at least 23 (the buttons), plus 2.
+    int PlaceToolBar(const QRect& client);
+    int BarHeight() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace vexo

@@ -1,0 +1,226 @@
+// The Qt services: message boxes as requested, filters, fonts, the clipboard,
+// the editor started without a shell, dialogs found by template name.
+#include "app/qt_services.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cerrno>
+
+#include "app/dialog_forms.h"
+#include "app/font_colour_dialog.h"
+
+namespace vexo {
+namespace {
+
+// What a message box showed.
+struct BoxSeen {
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    Qt::WindowModality modality = Qt::NonModal;
+};
+
+TEST(QtServices, MessageBoxShowsWhatIsAskedAndAnswersTheButton) {
+    QtServices services;
+    struct Case {
+        MessageRequest request;
+        QMessageBox::StandardButton press;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton;
+        QMessageBox::Icon icon;
+        MessageResult answer;
+    };
+    const Case cases[] = {
+        {{"エラー", "不正なファイルです", MessageIcon::Error, MessageButtons::Ok},
+         QMessageBox::NoButton,
+         QMessageBox::Ok,
+         QMessageBox::Ok,
+         QMessageBox::Critical,
+         MessageResult::Ok},
+        {{"データが変更されています", "保存せずに削除しますか？", MessageIcon::Question,
+          MessageButtons::YesNo, MessageResult::No},
+         QMessageBox::NoButton,
+         QMessageBox::Yes | QMessageBox::No,
+         QMessageBox::No,
+         QMessageBox::Question,
+         MessageResult::No},
+        {{"VexoWin", "x は変更されています\n保存しますか?", MessageIcon::Question,
+          MessageButtons::YesNoCancel},
+         QMessageBox::Cancel,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+         QMessageBox::Yes,
+         QMessageBox::Question,
+         MessageResult::Cancel},
+        {{"Message", "Could not update doc.", MessageIcon::Warning, MessageButtons::Ok},
+         QMessageBox::Ok,
+         QMessageBox::Ok,
+         QMessageBox::Ok,
+         QMessageBox::Warning,
+         MessageResult::Ok},
+    };
+    for (const Case& c : cases) {
+        auto seen = std::make_shared<BoxSeen>();
+        QTimer::singleShot(0, [seen, press = c.press] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seen->caption = box->windowTitle();
+            seen->text = box->text();
+            seen->icon = box->icon();
+            seen->buttons = box->standardButtons();
+            seen->defaultButton = box->standardButton(box->defaultButton());
+            QAbstractButton* button = press == QMessageBox::NoButton
+                                          ? static_cast<QAbstractButton*>(box->defaultButton())
+                                          : box->button(press);
+            button->click();
+        });
+        EXPECT_EQ(services.ShowMessage(c.request), c.answer) << c.request.text;
+        EXPECT_EQ(seen->caption.toStdString(), c.request.caption);
+        EXPECT_EQ(seen->text.toStdString(), c.request.text);
+        EXPECT_EQ(seen->icon, c.icon);
+        EXPECT_EQ(seen->buttons, c.buttons);
+        EXPECT_EQ(seen->defaultButton, c.defaultButton);
+    }
+}
+
+TEST(QtServices, DialogFailureBoxIsApplicationModal) {
+    QtServices services;
+    auto seen = std::make_shared<BoxSeen>();
+    QTimer::singleShot(0, [seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen->caption = box->windowTitle();
+        seen->text = box->text();
+        seen->modality = box->windowModality();
+        box->defaultButton()->click();
+    });
+    ShowDialogFailure(services);
+    EXPECT_EQ(seen->caption, "System Error");
+    EXPECT_EQ(seen->text, "Unable to display dialog");
+    EXPECT_EQ(seen->modality, Qt::ApplicationModal);
+}
+
+TEST(QtServices, FiltersShowTheirDescriptionAndMatchWithoutCase) {
+    EXPECT_EQ(QtNameFilter({"VXP,PRMﾌｧｲﾙ", "*.vxp;*.prm"}).toStdString(),
+              "VXP,PRMﾌｧｲﾙ (*.[vV][xX][pP] *.[pP][rR][mM])");
+    EXPECT_EQ(QtNameFilter({"すべてのﾌｧｲﾙ (*.*)", "*.*"}).toStdString(),
+              "すべてのﾌｧｲﾙ (*.*) (*.*)");
+    EXPECT_EQ(QtNameFilter({"vexoﾌｧｲﾙ (*.1)", "*.1"}).toStdString(), "vexoﾌｧｲﾙ (*.1) (*.1)");
+    // The dialog shows the description alone, as given.
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters({QtNameFilter({"VXPﾌｧｲﾙ (*.vxp)", "*.vxp"})});
+    EXPECT_EQ(dialog.nameFilters().size(), 1);
+}
+
+TEST(QtServices, ClipboardCarriesTextAndNamedFormats) {
+    QtServices services;
+    ASSERT_TRUE(services.SetClipboard(
+        {{"text/plain", "ＭＳ 明朝 1.5"}, {"application/x-vexowin-data", std::string("a\0b", 3)}}));
+    EXPECT_EQ(GetClipboardText(services), "ＭＳ 明朝 1.5");
+    EXPECT_EQ(services.GetClipboard("application/x-vexowin-data"), std::string("a\0b", 3));
+    EXPECT_EQ(services.GetClipboard("application/x-other"), std::nullopt);
+}
+
+TEST(QtServices, EditorGetsTheFileAsOneArgumentWithoutAShell) {
+    QtServices services;
+    QTemporaryDir dir;
+    // A name a shell would split and act on.
+    const QString name = dir.filePath("a b; touch injected");
+    QFile(name).open(QIODevice::WriteOnly);
+    EditorResult ran = services.RunEditor({"/bin/ls", name.toStdString()});
+    EXPECT_TRUE(ran.started);
+    EXPECT_EQ(ran.exitStatus, 0);  // ls found the one file
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("injected")));
+    EXPECT_FALSE(QFileInfo::exists("injected"));
+
+    EditorResult missing = services.RunEditor({"/nonexistent/editor", name.toStdString()});
+    EXPECT_FALSE(missing.started);
+    EXPECT_EQ(missing.error, ENOENT);
+}
+
+class NamedModel final : public DialogModel {
+  public:
+    explicit NamedModel(const char* name) : name_(name) {}
+    const char* TemplateName() const override { return name_; }
+    int value = 0;
+
+  private:
+    const char* name_;
+};
+
+TEST(QtServices, DialogsAreFoundByTemplateName) {
+    QtServices services;
+    NamedModel unknown("NO_SUCH_TEMPLATE");
+    EXPECT_EQ(services.RunDialog(unknown), DialogEnding::Failed);
+
+    RegisterDialogForm("TEST_TEMPLATE", [](QWidget*, DialogModel& model) {
+        static_cast<NamedModel&>(model).value = 7;
+        return DialogEnding::Close;
+    });
+    NamedModel known("TEST_TEMPLATE");
+    EXPECT_EQ(services.RunDialog(known), DialogEnding::Close);
+    EXPECT_EQ(known.value, 7);
+}
+
+TEST(QtServices, HelpWithoutAManualSaysSo) {
+    qputenv("VEXOWIN_MANUAL", "/nonexistent/manual.html");
+    QtServices services;
+    auto seen = std::make_shared<QString>();
+    QTimer::singleShot(0, [seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        *seen = box->text();
+        box->defaultButton()->click();
+    });
+    services.ShowHelp({HelpCommand::Keyword, "コマンド"});
+    EXPECT_TRUE(seen->contains("マニュアル"));
+    qunsetenv("VEXOWIN_MANUAL");
+}
+
+TEST(FontColourDialog, UnchangedFaceKeepsTheRecordsName) {
+    FontChoice choice;
+    choice.lfHeight = -24;
+    choice.lfWeight = 700;
+    choice.lfItalic = 1;
+    choice.lfCharSet = 128;
+    choice.lfFaceName = "ＭＳ 明朝";
+    QFont font = QFontFromChoice(choice);
+    EXPECT_DOUBLE_EQ(font.pointSizeF(), 18.0);  // 24 pixels at 96 dpi
+    FontChoice back = ChoiceFromQFont(font, choice);
+    EXPECT_EQ(back, choice);
+
+    QFont other = font;
+    other.setFamily("Liberation Sans");
+    other.setPointSizeF(9);
+    FontChoice changed = ChoiceFromQFont(other, choice);
+    EXPECT_EQ(changed.lfFaceName, "Liberation Sans");
+    EXPECT_EQ(changed.lfHeight, -12);
+    EXPECT_EQ(changed.lfCharSet, 0);
+}
+
+TEST(FontColourDialog, ReturnsTheFontWithTheColourGiven) {
+    FontRequest request;
+    request.font.lfHeight = -16;
+    request.font.lfFaceName = "Times New Roman";
+    request.colour = 0x0000FF;  // red
+    FontColourDialog dialog(request, nullptr);
+    FontResult result = dialog.Result();
+    EXPECT_TRUE(result.chosen);
+    EXPECT_EQ(result.colour, 0x0000FFu);
+    EXPECT_EQ(result.font.lfFaceName, "Times New Roman");
+    EXPECT_EQ(result.font.lfHeight, -16);
+    EXPECT_EQ(QColorFromValue(0x0000FF), QColor(255, 0, 0));
+    EXPECT_EQ(ValueFromQColor(QColor(0x12, 0x34, 0x56)), 0x563412u);
+}
+
+}  // namespace
+}  // namespace vexo
