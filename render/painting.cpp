@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "render/annotations.h"
 #include "render/axis_scaling.h"
+#include "render/text_layout.h"
 #include "surface/surface.h"
 
 namespace vexo {
@@ -150,10 +150,16 @@ void MarkPicturesValid() {
     pictureCacheValid = true;
 }
 
+void DrawGraphAnnotations(Graph& graph, Surface& surface, const SubscriptSetting& subscript) {
+    for (Title& title : graph.titles) {
+        if (title.inUse) LayoutText(graph, surface, title, false, true, subscript);
+    }
+}
+
 void RenderGraph(Graph& graph, Services& services, Surface& surface,
                  const BodyRenderOptions& options) {
     RenderGraphBody(graph, services, surface, options);
-    DrawAnnotations(graph, surface, options.subscript);
+    DrawGraphAnnotations(graph, surface, options.subscript);
 }
 
 void PaintGraphs(std::span<const std::unique_ptr<Graph>> graphs, int current, Services& services,
@@ -171,7 +177,7 @@ void PaintGraphs(std::span<const std::unique_ptr<Graph>> graphs, int current, Se
                 [&](Surface& picture) { RenderGraphBody(graph, services, picture, options); });
         }
         if (graph.picture) recorder.Replay(*graph.picture, screen);
-        DrawAnnotations(graph, screen, render.subscript);
+        DrawGraphAnnotations(graph, screen, render.subscript);
     }
     MarkPicturesValid();
 }
