@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "render/annotations.h"
 #include "render/axis_scaling.h"
-#include "render/text_layout.h"
 #include "surface/surface.h"
 
 namespace vexo {
@@ -150,16 +150,10 @@ void MarkPicturesValid() {
     pictureCacheValid = true;
 }
 
-void DrawGraphAnnotations(Graph& graph, Surface& surface, const SubscriptSetting& subscript) {
-    for (Title& title : graph.titles) {
-        if (title.inUse) LayoutText(graph, surface, title, false, true, subscript);
-    }
-}
-
 void RenderGraph(Graph& graph, Services& services, Surface& surface,
                  const BodyRenderOptions& options) {
     RenderGraphBody(graph, services, surface, options);
-    DrawGraphAnnotations(graph, surface, options.subscript);
+    DrawAnnotations(graph, surface, options.subscript);
 }
 
 void PaintGraphs(std::span<const std::unique_ptr<Graph>> graphs, int current, Services& services,
@@ -177,7 +171,7 @@ void PaintGraphs(std::span<const std::unique_ptr<Graph>> graphs, int current, Se
                 [&](Surface& picture) { RenderGraphBody(graph, services, picture, options); });
         }
         if (graph.picture) recorder.Replay(*graph.picture, screen);
-        DrawGraphAnnotations(graph, screen, render.subscript);
+        DrawAnnotations(graph, screen, render.subscript);
     }
     MarkPicturesValid();
 }

@@ -117,14 +117,11 @@ struct RenderSettings {
 
 // Renders one graph onto `surface` in the order of every output: the body
 // (frame, axes, data, analysis curves) with `options`, then the annotations
-// (arrows, rectangles and figures, then dots, then texts). The shared path of
+// (DrawAnnotations: arrows, rectangles and figures, then dots, then texts).
+// The shared path of
 // the screen, the cached picture, the printer, exported files and the report.
 void RenderGraph(Graph& graph, Services& services, Surface& surface,
                  const BodyRenderOptions& options);
-
-// Draws the annotations of `graph` only: the in-use arrows, rectangles and
-// figures 0 … 49, dots 0 … 49, texts 0 … 51.
-void DrawGraphAnnotations(Graph& graph, Surface& surface, const SubscriptSetting& subscript);
 
 // The paint of the image window, after SetScreenMapping: every shown graph
 // (the current one, or all with show-all or the preview) replays its cached

@@ -1,0 +1,48 @@
+// What every display-less command works with: services that write messages
+// to standard error and count the errors, a graph set without windows with a
+// temporary directory of its own, and the analyses' curve provider.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "analysis/analysis_curves.h"
+#include "document/graph_set.h"
+#include "platform/headless_services.h"
+
+namespace vexo {
+
+// Headless services that count the error messages shown, so that a command
+// whose file or analysis reported an error ends with a failure status.
+class CountingServices final : public HeadlessServices {
+  public:
+    using HeadlessServices::HeadlessServices;
+    MessageResult ShowMessage(const MessageRequest& request) override;
+    int errors = 0;
+};
+
+class CommandSession {
+  public:
+    // `messages` receives the "caption: text" lines (standard error unless given).
+    CommandSession();
+    explicit CommandSession(std::ostream& messages);
+    ~CommandSession();
+    CommandSession(const CommandSession&) = delete;
+    CommandSession& operator=(const CommandSession&) = delete;
+
+    // Opens `nativePath` (a graph, combined or Plotek file) into the set;
+    // false when it could not be read (the reason has been reported). Other
+    // errors reported meanwhile (a data file not found) are counted in
+    // services.errors.
+    bool Open(const std::string& nativePath);
+
+    CountingServices services;
+    HeadlessGraphSetView view;
+    GraphSet set;
+    AnalysisCurveProvider curves;
+
+  private:
+    std::string tempDirectory_;  // native; removed with what was extracted into it
+};
+
+}  // namespace vexo

@@ -1,0 +1,142 @@
+// Export of graphs to PNG, SVG and PDF: a measuring pass that records every
+// drawn extent, the picture box, then the real pass onto the Qt device.
+#include "app/export.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "document/graph_set.h"
+#include "platform/file_io.h"
+#include "platform/file_messages.h"
+#include "platform/services.h"
+#include "render/painting.h"
+#include "render/qt/qt_surface.h"
+#include "render/qt/qt_text_measurer.h"
+
+namespace vexo {
+namespace {
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+// The drawn extents come from drawing: a first pass onto a surface without
+// output, measured as the real pass will be.
+void MeasureGraphs(std::span<const std::unique_ptr<Graph>> graphs, Services& services,
+                   const RenderSettings& render) {
+    BodyRenderOptions options;
+    options.clipping = render.clipping;
+    options.curves = render.curves;
+    for (const auto& graph : graphs) {
+        NullSurface surface(QtReferenceMeasurer());
+        RenderGraph(*graph, services, surface, options);
+    }
+}
+
+void Draw(QPaintDevice& device, QPainter& painter, std::span<const std::unique_ptr<Graph>> graphs,
+          Services& services, const Box& box, const RenderSettings& render) {
+    painter.fillRect(QRect(0, 0, device.width(), device.height()), Qt::white);
+    QtSurface surface(painter, QtReferenceMeasurer());
+    surface.SetViewportExt(device.width(), device.height());
+    RenderAllGraphs(graphs, services, surface, box, render);
+}
+
+QByteArray Render(ExportFormat format, std::span<const std::unique_ptr<Graph>> graphs,
+                  Services& services, const Box& box, const RenderSettings& render, int dpi) {
+    const ExportSize size = PixelSize(box.x2 - box.x1, box.y2 - box.y1, dpi);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (format == ExportFormat::Png) {
+        QImage image(size.width, size.height, QImage::Format_RGB32);
+        QPainter painter(&image);
+        Draw(image, painter, graphs, services, box, render);
+        painter.end();
+        image.save(&buffer, "PNG");
+    } else if (format == ExportFormat::Svg) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(QSize(size.width, size.height));
+        svg.setViewBox(QRect(0, 0, size.width, size.height));
+        svg.setResolution(dpi);
+        svg.setTitle(QStringLiteral("VexoWin"));
+        QPainter painter(&svg);
+        Draw(svg, painter, graphs, services, box, render);
+    } else {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(dpi);
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setPageSize(QPageSize(QSizeF((box.x2 - box.x1) / 100.0, (box.y2 - box.y1) / 100.0),
+                                  QPageSize::Millimeter));
+        pdf.setCreator(QStringLiteral("VexoWin"));
+        QPainter painter(&pdf);
+        Draw(pdf, painter, graphs, services, box, render);
+    }
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<ExportFormat> ExportFormatOf(std::string_view path) {
+    const std::string lower = Lower(path);
+    auto endsWith = [&](std::string_view suffix) {
+        return lower.size() > suffix.size() && lower.ends_with(suffix);
+    };
+    if (endsWith(".png")) return ExportFormat::Png;
+    if (endsWith(".svg")) return ExportFormat::Svg;
+    if (endsWith(".pdf")) return ExportFormat::Pdf;
+    return std::nullopt;
+}
+
+ExportSize PixelSize(int width, int height, int dpi) {
+    // 2540 page units to the inch; at least one pixel each way.
+    auto pixels = [dpi](int units) {
+        return std::max(1, static_cast<int>(std::ceil(double(units) * dpi / 2540.0)));
+    };
+    return {pixels(width), pixels(height)};
+}
+
+bool ExportGraphs(GraphSet& set, Services& services, CurveProvider* curves,
+                  const std::string& outputPath, const ExportOptions& options) {
+    const std::optional<ExportFormat> format = ExportFormatOf(outputPath);
+    if (!format) {
+        ShowError(services, "エラー", "出力の形式がわかりません (.png, .svg, .pdf): " + outputPath);
+        return false;
+    }
+    if (options.graph < 0 || options.graph > set.Count()) {
+        ShowError(services, "エラー", "グラフ " + std::to_string(options.graph) + " はありません");
+        return false;
+    }
+    if (options.dpi < 10 || options.dpi > 2400) {
+        ShowError(services, "エラー", "解像度は 10 … 2400 dpi です");
+        return false;
+    }
+    std::span<const std::unique_ptr<Graph>> graphs = set.Graphs();
+    if (options.graph > 0) graphs = graphs.subspan(static_cast<std::size_t>(options.graph - 1), 1);
+    RenderSettings render;
+    render.curves = curves;
+    MeasureGraphs(graphs, services, render);
+    const Box box = PictureBounds(graphs);
+    const QByteArray bytes = Render(*format, graphs, services, box, render, options.dpi);
+    const int code = SaveFileAtomically(outputPath, [&](File& file) {
+        return file.Write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    });
+    if (code != 0) {
+        ShowError(services, "エラー",
+                  FileOpenErrorText(code < 0 ? dos_error::kWriteFault : code, outputPath));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vexo

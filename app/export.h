@@ -1,0 +1,42 @@
+// Exporting graphs to image files without a display: PNG through QImage, SVG
+// through QSvgGenerator, PDF through QPdfWriter, all drawn by QtSurface on
+// the same render path as the screen and the printer.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vexo {
+
+class CurveProvider;
+class GraphSet;
+class Services;
+
+enum class ExportFormat { Png, Svg, Pdf };
+
+// The format named by the extension of `path` (".png", ".svg", ".pdf", any
+// case); nullopt for anything else.
+std::optional<ExportFormat> ExportFormatOf(std::string_view path);
+
+struct ExportOptions {
+    int graph = 0;  // 1 … count: that graph alone; 0: the page with all of them
+    int dpi = 150;  // pixels per inch of the PNG; resolution of SVG and PDF
+};
+
+// The picture size in pixels for a box of `width` × `height` page units at `dpi`.
+struct ExportSize {
+    int width = 0;
+    int height = 0;
+};
+ExportSize PixelSize(int width, int height, int dpi);
+
+// Renders the chosen graphs of `set` into `outputPath` (a native path),
+// the picture framed by the graphs' drawn extents and annotations widened by
+// 10 mm, on white. The file is replaced only once the new one is complete.
+// Returns true on success; failures are reported through `services`.
+// Needs a QGuiApplication.
+bool ExportGraphs(GraphSet& set, Services& services, CurveProvider* curves,
+                  const std::string& outputPath, const ExportOptions& options);
+
+}  // namespace vexo

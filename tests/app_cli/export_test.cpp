@@ -1,0 +1,160 @@
+// Export of every example to PNG, SVG and PDF: the picture's size follows the
+// graphs' extents and something is drawn inside each frame; bad requests
+// fail without touching the output. With the program built, the same runs
+// end to end through the vexowin binary.
+#include "app/export.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "app/command_session.h"
+#include "render/axis_scaling.h"
+#include "render/painting.h"
+#include "tests/platform/temp_directory.h"
+
+namespace vexo {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDirectory;
+using testing::WriteBytes;
+
+const char* const kExamples[] = {"cubic.vxp", "decay.vxp", "response.vxp", "japanese.vxp",
+                                 "two.vxa"};
+
+std::string Example(const char* name) {
+    return std::string(VEXO_EXAMPLES) + "/" + name;
+}
+
+// Pixels that are not white inside the frame (its border lines left out).
+int InkInsideFrame(const QImage& image, const Graph& graph, const Box& box, int dpi) {
+    const FrameBox frame = GetFrameBox(graph);
+    auto px = [&](int units, int origin) { return (units - origin) * dpi / 2540; };
+    const int inset = 4;
+    int ink = 0;
+    for (int y = px(frame.y1, box.y1) + inset; y < px(frame.y2, box.y1) - inset; ++y) {
+        for (int x = px(frame.x1, box.x1) + inset; x < px(frame.x2, box.x1) - inset; ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) ++ink;
+        }
+    }
+    return ink;
+}
+
+class ExportTest : public ::testing::TestWithParam<const char*> {
+  protected:
+    TempDirectory dir;
+    std::ostringstream messages;
+    CommandSession session{messages};
+};
+
+TEST_P(ExportTest, PngHasTheBoxSizeAndInkInEveryFrame) {
+    ASSERT_TRUE(session.Open(Example(GetParam())));
+    ExportOptions options;
+    options.dpi = 100;
+    ASSERT_TRUE(
+        ExportGraphs(session.set, session.services, &session.curves, dir / "out.png", options));
+    EXPECT_EQ(messages.str(), "");
+    const Box box = PictureBounds(session.set.Graphs());
+    const ExportSize size = PixelSize(box.x2 - box.x1, box.y2 - box.y1, options.dpi);
+    QImage image(QString::fromStdString(dir / "out.png"));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.width(), size.width);
+    EXPECT_EQ(image.height(), size.height);
+    for (const auto& graph : session.set.Graphs())
+        EXPECT_GT(InkInsideFrame(image, *graph, box, options.dpi), 50) << graph->fileName.str();
+}
+
+TEST_P(ExportTest, SvgAndPdfAreCompleteDocuments) {
+    ASSERT_TRUE(session.Open(Example(GetParam())));
+    ASSERT_TRUE(ExportGraphs(session.set, session.services, &session.curves, dir / "out.svg", {}));
+    ASSERT_TRUE(ExportGraphs(session.set, session.services, &session.curves, dir / "out.PDF", {}));
+    const std::string svg = ReadBytes(dir / "out.svg");
+    EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+    EXPECT_NE(svg.find("<polyline"), std::string::npos);
+    EXPECT_NE(svg.find("<text"), std::string::npos);
+    EXPECT_NE(svg.find("</svg>"), std::string::npos);
+    const std::string pdf = ReadBytes(dir / "out.PDF");
+    EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+    EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
+    EXPECT_GT(pdf.size(), 2000u);
+    EXPECT_EQ(messages.str(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExportTest, ::testing::ValuesIn(kExamples));
+
+TEST(Export, OneGraphOfTwoIsFramedAlone) {
+    std::ostringstream messages;
+    CommandSession session(messages);
+    ASSERT_TRUE(session.Open(Example("two.vxa")));
+    ASSERT_EQ(session.set.Count(), 2);
+    TempDirectory dir;
+    ExportOptions options;
+    options.dpi = 50;
+    ASSERT_TRUE(
+        ExportGraphs(session.set, session.services, &session.curves, dir / "all.png", options));
+    options.graph = 2;
+    ASSERT_TRUE(
+        ExportGraphs(session.set, session.services, &session.curves, dir / "two.png", options));
+    const QImage all(QString::fromStdString(dir / "all.png"));
+    const QImage second(QString::fromStdString(dir / "two.png"));
+    EXPECT_LT(second.height(), all.height() * 2 / 3);
+}
+
+TEST(Export, BadRequestsFailAndLeaveTheOutputAlone) {
+    std::ostringstream messages;
+    CommandSession session(messages);
+    ASSERT_TRUE(session.Open(Example("cubic.vxp")));
+    TempDirectory dir;
+    WriteBytes(dir / "old.png", "old");
+    struct Case {
+        std::string out;
+        ExportOptions options;
+    };
+    for (const Case& c : {Case{dir / "old.png", {2, 150}}, Case{dir / "old.png", {0, 0}},
+                          Case{dir / "out.bmp", {}}, Case{dir / "missing/x.png", {}}}) {
+        messages.str("");
+        EXPECT_FALSE(
+            ExportGraphs(session.set, session.services, &session.curves, c.out, c.options));
+        EXPECT_EQ(messages.str().rfind("エラー: ", 0), 0u) << messages.str();
+    }
+    EXPECT_EQ(ReadBytes(dir / "old.png"), "old");
+    EXPECT_EQ(ExportFormatOf("a.SVG"), ExportFormat::Svg);
+    EXPECT_EQ(ExportFormatOf(".png"), std::nullopt);
+}
+
+#ifdef VEXOWIN_BINARY
+// The binary on files the test writes: exit status, output, messages.
+int RunBinary(const std::string& arguments, const std::string& errorFile) {
+    const std::string command = std::string("QT_QPA_PLATFORM=offscreen '") + VEXOWIN_BINARY + "' " +
+                                arguments + " >/dev/null 2>'" + errorFile + "'";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Binary, ExportsConvertsAndFails) {
+    TempDirectory dir;
+    for (const char* name : {"cubic.dat", "cubic.vxp"})
+        std::filesystem::copy_file(Example(name), dir / name);
+    EXPECT_EQ(
+        RunBinary("--export '" + dir / "c.png" + "' '" + dir / "cubic.vxp" + "'", dir / "err"), 0)
+        << ReadBytes(dir / "err");
+    EXPECT_FALSE(QImage(QString::fromStdString(dir / "c.png")).isNull());
+    EXPECT_EQ(
+        RunBinary("--convert '" + dir / "c2.vxp" + "' '" + dir / "cubic.vxp" + "'", dir / "err"),
+        0);
+    EXPECT_EQ(ReadBytes(dir / "c2.vxp").rfind(" VexoWin ver. 1.5  VXP file\r\n", 0), 0u);
+    std::filesystem::remove(dir / "cubic.dat");  // the data file vanishes
+    EXPECT_EQ(
+        RunBinary("--export '" + dir / "d.png" + "' '" + dir / "cubic.vxp" + "'", dir / "err"), 1);
+    EXPECT_NE(ReadBytes(dir / "err").find("エラー: cubic.dat が見つかりません。"),
+              std::string::npos);
+    EXPECT_EQ(RunBinary("--report", dir / "err"), 2);
+}
+#endif
+
+}  // namespace
+}  // namespace vexo
