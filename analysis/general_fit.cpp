@@ -194,7 +194,9 @@ bool RunFit(FitWork& work, const GeneralFitBlock& block, Services& services, Par
     if (work.PointCount() == 0 || !work.EvaluateModel(a)) return false;
     for (int k = 0; k < kConstantCount; ++k) used[static_cast<std::size_t>(k)] = ConstantUsed(k);
     work.ChooseFitted();
-    const double tolerance = std::max(std::fabs(block.tolerance), 0.01) * 0.01;
+    double percent = std::fabs(block.tolerance);
+    if (!(percent >= 0.01)) percent = 0.01;  // NaN too
+    const double tolerance = percent * 0.01;
     NormalEquations current;
     if (!work.Coefficients(a, current) || current.count == 0) return false;
     double lambda = 0.01;

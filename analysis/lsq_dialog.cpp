@@ -1,0 +1,43 @@
+// The least-squares conditions dialog model.
+#include "analysis/lsq_dialog.h"
+
+#include <algorithm>
+
+#include "analysis/dialog_run.h"
+#include "analysis/dialog_text.h"
+
+namespace vexo {
+
+LsqDialog LsqDialog::From(const DataEntry& entry, Kind kind) {
+    LsqDialog dialog;
+    dialog.kind = kind;
+    if (kind == Kind::Polynomial) {
+        for (int d = 0; d <= 9; ++d) dialog.degreeItems.push_back(std::to_string(d) + "次");
+        dialog.degreeIndex = std::clamp<int>(entry.degree, 0, 9);
+    } else {
+        dialog.degreeItems = {"1次"};
+        dialog.degreeIndex = 0;
+    }
+    dialog.throughFixedPoint = (entry.fitFlags & kFitThroughFixedPoint) != 0;
+    dialog.fixedX = FormatNumber(entry.fixedX);
+    dialog.fixedY = FormatNumber(entry.fixedY);
+    return dialog;
+}
+
+void LsqDialog::Store(DataEntry& entry) const {
+    entry.degree =
+        kind == Kind::Polynomial ? static_cast<std::int16_t>(std::clamp(degreeIndex, 0, 9)) : 1;
+    if (throughFixedPoint)
+        entry.fitFlags = static_cast<std::int16_t>(entry.fitFlags | kFitThroughFixedPoint);
+    else
+        entry.fitFlags = static_cast<std::int16_t>(entry.fitFlags & ~kFitThroughFixedPoint);
+    entry.fixedX = ReadDecimal(fixedX, kNumberLength);
+    entry.fixedY = ReadDecimal(fixedY, kNumberLength);
+}
+
+DialogEnding RunLsqDialog(Services& services, DataEntry& entry, Kind kind) {
+    LsqDialog dialog = LsqDialog::From(entry, kind);
+    return RunModelDialog(services, dialog, [&] { dialog.Store(entry); });
+}
+
+}  // namespace vexo

@@ -1,0 +1,47 @@
+// The general-fit function dialog model.
+#include "analysis/user_function_dialog.h"
+
+#include <cmath>
+
+#include "analysis/dialog_run.h"
+#include "analysis/dialog_text.h"
+#include "platform/encoding.h"
+
+namespace vexo {
+namespace {
+
+void StoreText(const std::string& utf8, ExpressionText& text) {
+    if (auto cp932 = Utf8ToCp932(utf8)) text.assign(*cp932);
+}
+
+}  // namespace
+
+UserFunctionDialog UserFunctionDialog::From(const GeneralFitBlock& block) {
+    UserFunctionDialog dialog;
+    dialog.function = Cp932ToUtf8(block.function.view());
+    for (std::size_t k = 0; k < kConstantCount; ++k) {
+        dialog.free[k] = block.freeFlags[k] != 0;
+        dialog.initial[k] = FormatNumber(block.initialValues[k]);
+        dialog.derivatives[k] = Cp932ToUtf8(block.derivatives[k].view());
+    }
+    dialog.tolerance = FormatNumber(block.tolerance);
+    return dialog;
+}
+
+void UserFunctionDialog::Store(GeneralFitBlock& block) const {
+    StoreText(function, block.function);
+    for (std::size_t k = 0; k < kConstantCount; ++k) {
+        block.freeFlags[k] = free[k] ? 1 : 0;
+        block.initialValues[k] = ReadDecimal(initial[k], kNumberLength);
+        StoreText(derivatives[k], block.derivatives[k]);
+    }
+    double value = std::fabs(ReadDecimal(tolerance, kNumberLength));
+    block.tolerance = value >= 0.01 ? value : 0.1;  // NaN too
+}
+
+DialogEnding RunUserFunctionDialog(Services& services, GeneralFitBlock& block) {
+    UserFunctionDialog dialog = UserFunctionDialog::From(block);
+    return RunModelDialog(services, dialog, [&] { dialog.Store(block); });
+}
+
+}  // namespace vexo
