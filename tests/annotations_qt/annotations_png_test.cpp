@@ -4,9 +4,15 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <QImage>
 #include <QPainter>
 
+#include "data/line_reader.h"
+#include "files/graph_file.h"
+#include "platform/file_io.h"
 #include "platform/headless_services.h"
 #include "render/annotations.h"
 #include "render/graph_body.h"
@@ -31,15 +37,17 @@ void AddArrow(Graph& g, int index, int shape, double x1, double y1, double x2, d
     a.color = colour;
 }
 
-std::unique_ptr<Graph> SampleGraph() {
+// The sample graph; `folder` is where its data file and figure lie ("" for
+// names relative to the graph file, as the example graph file holds them).
+std::unique_ptr<Graph> SampleGraph(const std::string& folder) {
     std::unique_ptr<Graph> g = CreateGraph("annotations.vxp");
     g->titles[0].text.assign("Time / s");
     g->titles[1].text.assign("Signal");
-    AttachDataFile(*g, *std::make_unique<HeadlessServices>(), -1, VEXO_EXAMPLES "/cubic.dat", 0, 1,
-                   0, -1, 0, 0);
+    HeadlessServices services;
+    AttachDataFile(*g, services, -1, folder + "cubic.dat", 0, 1, 0, -1, 0, 0);
     // The GRA figure at 95 mm, 8 mm, 100 %.
     AddArrow(*g, 0, kShapeGra, 95, 8, 0, 0, 0);
-    g->arrows[0].graFile.assign(VEXO_EXAMPLES "/figure.gra");
+    g->arrows[0].graFile.assign(folder + "figure.gra");
     g->arrows[0].headLength = 10000;
     AddArrow(*g, 1, kShapeFilledHead, 20, 20, 50, 45, 0x0000FF);
     g->arrows[1].width = 80;
@@ -89,7 +97,7 @@ TEST(AnnotationsPng, EveryKindLeavesInkWhereItWasRecorded) {
     ASSERT_NE(::mkdtemp(folder), nullptr);
     ::setenv("XDG_CONFIG_HOME", folder, 1);  // the GRA library's Pictor.ini
 
-    std::unique_ptr<Graph> graph = SampleGraph();
+    std::unique_ptr<Graph> graph = SampleGraph(VEXO_EXAMPLES "/");
     QImage image(1200, 900, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
@@ -130,6 +138,46 @@ TEST(AnnotationsPng, EveryKindLeavesInkWhereItWasRecorded) {
     const Box& legend = graph->titles[2].box;
     EXPECT_GT(legend.x2 - legend.x1, 0);
     EXPECT_TRUE(inked(legend.x1, legend.y1, legend.x2, legend.y2));
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// examples/annotations.vxp is the sample graph as the graph-file writer writes
+// it (the test writes the current form beside its PNG; copy it over the example
+// when the sample changes), and the reader takes it back.
+TEST(AnnotationsExample, IsTheSampleGraphAsWrittenAndReadsBack) {
+    const std::string written = VEXO_PNG_OUT "/annotations.vxp";
+    {
+        File file;
+        ASSERT_EQ(OpenFile(written, FileMode::Create, file), 0);
+        ASSERT_EQ(WriteGraphFile(*SampleGraph(""), file, false), 1);
+        ASSERT_EQ(file.Close(), 0);
+    }
+    const std::string example = VEXO_EXAMPLES "/annotations.vxp";
+    EXPECT_EQ(FileBytes(written), FileBytes(example))
+        << "regenerate: cp " << written << " " << example;
+
+    LineReader reader(LineReader::OpenForReading(example.c_str()));
+    std::string first;
+    ASSERT_TRUE(reader.readLine(first));
+    while (!first.empty() && (first.back() == '\n' || first.back() == '\r')) first.pop_back();
+    const int type = IdentifyGraphFile(first);
+    ASSERT_GE(type, 2);
+    std::unique_ptr<Graph> read = CreateGraph(example);
+    HeadlessServices services;
+    ReadGraphFile(*read, reader, services, type);
+    const std::unique_ptr<Graph> sample = SampleGraph("");
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(read->arrows[i].shape, sample->arrows[i].shape) << i;
+        EXPECT_EQ(read->arrows[i].headLength, sample->arrows[i].headLength) << i;
+    }
+    EXPECT_EQ(read->arrows[0].graFile, "figure.gra");
+    EXPECT_EQ(read->dots[2].plotType, 32);
+    EXPECT_EQ(read->titles[2].text, "%01E%01N");
+    EXPECT_EQ(read->entryCount(), 1);
 }
 
 }  // namespace
