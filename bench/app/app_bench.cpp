@@ -1,0 +1,153 @@
+// The program's output paths: the whole --export process from start to exit,
+// replaying a page of cached pictures onto the screen (goal: under 16 ms),
+// and printing a page of graphs to PDF.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPicture>
+#include <clocale>
+#include <filesystem>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "app/command_session.h"
+#include "render/annotations.h"
+#include "render/painting.h"
+#include "render/qt/qt_fonts.h"
+#include "render/qt/qt_surface.h"
+#include "render/qt/qt_text_measurer.h"
+
+namespace vexo {
+namespace {
+
+std::string Example(const char* name) {
+    return std::string(VEXO_EXAMPLES) + "/" + name;
+}
+
+#ifdef VEXOWIN_BINARY
+extern "C" char** environ;
+
+void BM_ExportProcess(benchmark::State& state) {
+    const std::string out = std::filesystem::temp_directory_path() / "vexo_bench_export.png";
+    const std::string input = Example("two.vxa");
+    std::vector<std::string> args = {VEXOWIN_BINARY, "--export", out, input};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    for (auto _ : state) {
+        pid_t pid = 0;
+        if (posix_spawn(&pid, VEXOWIN_BINARY, nullptr, nullptr, argv.data(), environ) != 0) {
+            state.SkipWithError("cannot start vexowin");
+            break;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("export failed");
+    }
+    std::filesystem::remove(out);
+}
+BENCHMARK(BM_ExportProcess)->Unit(benchmark::kMillisecond)->Iterations(10);
+#endif
+
+// A page of graphs: every example, each graph at its own place.
+struct Page {
+    std::ostringstream messages;
+    CommandSession session{messages};
+    Page() {
+        for (const char* name : {"cubic.vxp", "decay.vxp", "response.vxp", "japanese.vxp"})
+            session.Open(Example(name));
+        // Four graphs in a 2 × 2 arrangement on the page.
+        for (int i = 0; i < session.set.Count(); ++i) {
+            Graph& g = session.set.At(i);
+            g.frameLeft = static_cast<std::int16_t>(4000 + (i % 2) * 18000);
+            g.frameTop = static_cast<std::int16_t>(2500 + (i / 2) * 14000);
+        }
+    }
+};
+
+struct QtPicture final : CachedPicture {
+    QPicture picture;
+};
+
+void BM_ReplayCachedPage(benchmark::State& state) {
+    Page page;
+    for (const auto& graph : page.session.set.Graphs()) {
+        auto cached = std::make_unique<QtPicture>();
+        QPainter painter(&cached->picture);
+        {
+            QtSurface surface(painter);
+            BodyRenderOptions options;
+            options.curves = &page.session.curves;
+            RenderGraphBody(*graph, page.session.services, surface, options);
+        }
+        painter.end();
+        graph->picture = std::move(cached);
+    }
+    QImage screen(1600, 1000, QImage::Format_RGB32);
+    DisplaySettings settings;
+    for (auto _ : state) {
+        QPainter painter(&screen);
+        painter.fillRect(screen.rect(), Qt::white);
+        auto surface = std::make_unique<QtSurface>(painter);
+        SetScreenMapping(*surface, {96, 96}, settings, {}, false);
+        const SurfaceMapping m = surface->Mapping();
+        const double sx = double(m.viewportExt.cx) / m.windowExt.cx;
+        const double sy = double(m.viewportExt.cy) / m.windowExt.cy;
+        painter.setTransform(QTransform(sx, 0, 0, sy, m.viewportOrg.x - m.windowOrg.x * sx,
+                                        m.viewportOrg.y - m.windowOrg.y * sy));
+        for (const auto& graph : page.session.set.Graphs()) {
+            painter.drawPicture(0, 0, static_cast<const QtPicture&>(*graph->picture).picture);
+            DrawAnnotations(*graph, *surface, {});
+        }
+        surface.reset();
+        painter.end();
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+}
+BENCHMARK(BM_ReplayCachedPage)->Unit(benchmark::kMillisecond);
+
+void BM_PrintPageToPdf(benchmark::State& state) {
+    Page page;
+    const PrintMapping mapping = GetPrintMapping(200, 287, {600, 600}, 100);
+    RenderSettings render;
+    render.curves = &page.session.curves;
+    for (auto _ : state) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(600);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        QPainter painter(&pdf);
+        {
+            QtSurface surface(painter);
+            RenderPrintPage(page.session.set.Graphs(), page.session.services, surface, mapping,
+                            render);
+        }
+        painter.end();
+        benchmark::DoNotOptimize(bytes.size());
+    }
+}
+BENCHMARK(BM_PrintPageToPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vexo
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    vexo::RegisterFontSubstitutions();
+    vexo::InstallCoreHooks();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
