@@ -16,7 +16,6 @@ namespace vexo {
 namespace {
 
 constexpr int kPlotRectangle = 27;
-constexpr int kPlotPolyline = 29;
 constexpr int kPlotPolygon = 30;
 constexpr int kPlotCurve = 31;
 constexpr int kPlotClosedCurve = 32;
