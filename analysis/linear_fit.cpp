@@ -79,32 +79,38 @@ struct NormalEquations {
     Terms b{};
 };
 
-// The matrix; its right side comes from RightSide, so that the same matrix
-// can be solved again for the residuals.
+// Powers of t0, the fixed point's abscissa (1, t0, t0², …).
+Terms FixedPowers(const double* t0, int m) {
+    Terms f{};
+    f[0] = 1;
+    for (int k = 1; k < m && t0 != nullptr; ++k) f[k] = f[k - 1] * *t0;
+    return f;
+}
+
+// The matrix, from the power sums S_k = Σ t^k; its right side comes from
+// RightSide, so that the same matrix can be solved again for the residuals.
 NormalEquations BuildMatrix(const FitPoints& points, int m, const double* t0) {
     NormalEquations eq;
     eq.m = m;
-    std::array<double, 2 * kMaxTerms> p{};
-    Terms f{};  // powers of t0
-    if (t0 != nullptr) {
-        f[0] = 1;
-        for (int k = 1; k < m; ++k) f[k] = f[k - 1] * *t0;
-    }
+    std::array<double, 2 * kMaxTerms> sums{};
     for (double t : points.t) {
-        p[0] = 1;
-        for (int k = 1; k < 2 * m - 1; ++k) p[k] = p[k - 1] * t;
-        for (int i = 0; i < m; ++i) {
-            for (int j = 0; j < m; ++j) {
-                double& cell = eq.a[static_cast<std::size_t>(i * m + j)];
-                if (t0 == nullptr)
-                    cell += p[i + j];
-                else if (i == 0 && j == 0)
-                    cell -= 1;
-                else if (i == 0 || j == 0)
-                    cell -= f[i + j];
-                else
-                    cell += p[i + j] - p[j] * f[i] - p[i] * f[j];
-            }
+        double power = 1;
+        for (int k = 0; k < 2 * m - 1; ++k) {
+            sums[k] += power;
+            power *= t;
+        }
+    }
+    const Terms f = FixedPowers(t0, m);
+    const double n = sums[0];
+    for (int i = 0; i < m; ++i) {
+        for (int j = 0; j < m; ++j) {
+            double& cell = eq.a[static_cast<std::size_t>(i * m + j)];
+            if (t0 == nullptr)
+                cell = sums[i + j];
+            else if (i == 0 || j == 0)
+                cell = -n * f[i + j];  // −N at (0, 0), −N·t0^k along row and column 0
+            else
+                cell = sums[i + j] - f[i] * sums[j] - f[j] * sums[i];
         }
     }
     return eq;
@@ -113,23 +119,24 @@ NormalEquations BuildMatrix(const FitPoints& points, int m, const double* t0) {
 void RightSide(NormalEquations& eq, const FitPoints& points, const std::vector<double>& y,
                const double* t0, double y0) {
     const int m = eq.m;
-    eq.b.fill(0);
-    Terms f{};
-    if (t0 != nullptr) {
-        f[0] = 1;
-        for (int k = 1; k < m; ++k) f[k] = f[k - 1] * *t0;
-    }
+    Terms weighted{};  // Σ t^k y
+    Terms sums{};      // Σ t^k
     for (std::size_t i = 0; i < points.t.size(); ++i) {
         double power = 1;
         for (int k = 0; k < m; ++k) {
-            if (t0 == nullptr)
-                eq.b[k] += power * y[i];
-            else if (k == 0)
-                eq.b[0] -= y0;
-            else
-                eq.b[k] += (power - f[k]) * y[i] - power * y0;
+            weighted[k] += power * y[i];
+            sums[k] += power;
             power *= points.t[i];
         }
+    }
+    const Terms f = FixedPowers(t0, m);
+    for (int k = 0; k < m; ++k) {
+        if (t0 == nullptr)
+            eq.b[k] = weighted[k];
+        else if (k == 0)
+            eq.b[0] = -sums[0] * y0;
+        else
+            eq.b[k] = weighted[k] - f[k] * weighted[0] - y0 * sums[k];
     }
 }
 
