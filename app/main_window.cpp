@@ -86,6 +86,7 @@ void MainWindow::Populate() {
 
 void MainWindow::CreateImageWindow() {
     image_ = new ImageWindow(*graphs_, services_, display_, client_);
+    image_->render.curves = &curves_;
     image_->show();
     LayoutClientArea();
     image_->setFocus();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "analysis/analysis_curves.h"
 #include "app/window_placement.h"
 #include "document/graph_model.h"
 #include "document/graph_set.h"
@@ -105,7 +106,8 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     QtServices* qtServices_;  // the same services when they are Qt's, else null
     ProgramState state_;
     DisplaySettings display_;
-    std::string comment_;  // the tool bar's comment field
+    std::string comment_;           // the tool bar's comment field
+    AnalysisCurveProvider curves_;  // the fits and splines the bodies draw
     std::unique_ptr<GraphSet> graphs_;
     std::unique_ptr<Printing> printing_;
     std::unique_ptr<MainMenu> menu_;

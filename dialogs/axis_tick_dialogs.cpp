@@ -5,22 +5,12 @@
 
 #include "dialogs/millimetre_text.h"
 #include "dialogs/number_fields.h"
+#include "dialogs/style_lists.h"
 #include "platform/common_dialogs.h"
 #include "platform/services.h"
 
 namespace vexo {
 namespace {
-
-// "線なし", "実線", "破線", "点線", "一点鎖線", "二点鎖線": the grid line types 0 … 5.
-const std::vector<std::string>& GridLineTypeItems() {
-    static const std::vector<std::string> items = {"\x90\xfc\x82\xc8\x82\xb5",
-                                                   "\x8e\xc0\x90\xfc",
-                                                   "\x94\x6a\x90\xfc",
-                                                   "\x93\x5f\x90\xfc",
-                                                   "\x88\xea\x93\x5f\x8d\xbd\x90\xfc",
-                                                   "\x93\xf1\x93\x5f\x8d\xbd\x90\xfc"};
-    return items;
-}
 
 // "おまかせ" (automatic), then the tick positions "1" … "20".
 std::vector<std::string> CrossingItems() {
@@ -168,7 +158,7 @@ std::vector<std::string> TickMarksDialog::ChoiceItems(int control) const {
     switch (control) {
         case kMajorLineType:
         case kMinorLineType:
-            return GridLineTypeItems();
+            return LineTypeNames(false);
         case kCrossing:
             return CrossingItems();
         default:

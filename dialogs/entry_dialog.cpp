@@ -9,6 +9,7 @@
 #include "data/line_reader.h"
 #include "dialogs/millimetre_text.h"
 #include "dialogs/reading_details_dialog.h"
+#include "dialogs/style_lists.h"
 #include "platform/common_dialogs.h"
 #include "platform/fixed_text.h"
 #include "platform/services.h"
@@ -30,24 +31,9 @@ std::vector<std::string> ColumnItems() {
 
 // Owner-drawn: each item is its marker; five carry a text beside it.
 std::vector<std::string> PlotTypeItems() {
-    std::vector<std::string> items(kEntryPlotTypes);
-    items[0] = "\x82\xc8\x82\xb5";           // "なし"
-    items[13] = "\x8f\x63\x96\x5f";          // "縦棒"
-    items[26] = "\x89\xa1\x96\x5f";          // "横棒"
-    items[27] = "\x8b\xe9\x8c\x60";          // "矩形"
-    items[28] = "\x91\xce\x8a\x70\x90\xfc";  // "対角線"
+    std::vector<std::string> items;
+    for (int type = 0; type < kEntryPlotTypeCount; ++type) items.push_back(PlotTypeLabel(type));
     return items;
-}
-
-// "線なし", "実線", "破線", "点線", "一点鎖線", "二点鎖線", "面".
-std::vector<std::string> LineTypeItems() {
-    return {"\x90\xfc\x82\xc8\x82\xb5",
-            "\x8e\xc0\x90\xfc",
-            "\x94\x6a\x90\xfc",
-            "\x93\x5f\x90\xfc",
-            "\x88\xea\x93\x5f\x8d\xbd\x90\xfc",
-            "\x93\xf1\x93\x5f\x8d\xbd\x90\xfc",
-            "\x96\xca"};
 }
 
 // "中塗", "中空", "ﾊｯﾁ1" … "ﾊｯﾁ6".
@@ -122,7 +108,7 @@ void EntryDialog::Fill(const DataEntry& source) {
     yColumn = ColumnItemOf(source.yColumn);
     xErrorBar = source.xErrorBar != 0;
     yErrorBar = source.yErrorBar != 0;
-    plotType = std::clamp<int>(source.plotType, 0, kEntryPlotTypes - 1);
+    plotType = std::clamp<int>(source.plotType, 0, kEntryPlotTypeCount - 1);
     lineType = std::clamp<int>(source.lineType, 0, kEntryLineTypes - 1);
     markerColour = source.markerColor;
     lineColour = source.line.color;
@@ -145,7 +131,7 @@ void EntryDialog::Store() {
     t.yColumn = ColumnOfItem(yColumn);
     t.xErrorBar = xErrorBar ? 1 : 0;
     t.yErrorBar = yErrorBar ? 1 : 0;
-    t.plotType = static_cast<std::int16_t>(std::clamp(plotType, 0, kEntryPlotTypes - 1));
+    t.plotType = static_cast<std::int16_t>(std::clamp(plotType, 0, kEntryPlotTypeCount - 1));
     t.lineType = static_cast<std::int16_t>(std::clamp(lineType, 0, kEntryLineTypes - 1));
     t.markerColor = markerColour;
     t.line.color = lineColour;
@@ -233,7 +219,7 @@ std::vector<std::string> EntryDialog::ChoiceItems(int control) const {
         case kEntryPlotType:
             return PlotTypeItems();
         case kEntryLineType:
-            return LineTypeItems();
+            return LineTypeNames(true);
         case kEntryBrush:
             return BrushItems();
         default:
@@ -296,7 +282,7 @@ void DrawEntryPreview(const EntryDialog& dialog, Surface& surface, int width, in
     surface.SelectBrush(oldBrush);
     Brush brush;
     StoreBrushItem(dialog.brush, brush);
-    DrawMarkerSample(surface, std::clamp(dialog.plotType, 0, kEntryPlotTypes - 1), width / 2,
+    DrawMarkerSample(surface, std::clamp(dialog.plotType, 0, kEntryPlotTypeCount - 1), width / 2,
                      height / 2, height / 5, dialog.markerColour, brush.style, brush.hatch, 0,
                      std::clamp(dialog.lineType, 0, kEntryLineTypes - 1), width / 2 - 1, width / 3,
                      dialog.lineColour);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogs/bound_dialog.h"
+#include "dialogs/style_lists.h"
 #include "document/graph_model.h"
 
 namespace vexo {
@@ -47,9 +48,8 @@ enum EntryControl : int {
     kEntryDetails = 797,  // button "読み込み方の高度な設定(&U)": "UPDATEDIALOG2"
 };
 
-constexpr int kColumnItems = 41;     // "Numbering", then columns 0 … 39
-constexpr int kEntryPlotTypes = 29;  // plot types 0 … 28
-constexpr int kEntryLineTypes = 7;   // line types 0 … 6 ("面" included)
+constexpr int kColumnItems = 41;    // "Numbering", then columns 0 … 39
+constexpr int kEntryLineTypes = 7;  // line types 0 … 6 ("面" included)
 constexpr int kBrushItems = 8;
 constexpr std::size_t kExpressionLimit = kExpressionSize - 1;  // 199 bytes
 

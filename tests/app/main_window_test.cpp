@@ -259,6 +259,26 @@ TEST_F(MainWindowTest, EscapeLeavesThePreview) {
     EXPECT_FALSE(window->Display().preview);
 }
 
+// The preview shows the paper in white with its black shadow 0.5 mm (at half
+// scale) to the right and below, over the background colour.
+TEST_F(MainWindowTest, PreviewShowsThePaperAndItsShadow) {
+    window->Display().paperWidth = 200;
+    window->Display().paperHeight = 287;
+    window->Display().background = 0x808080;
+    window->Dispatch(kCmdPreview);
+    const QImage& image = window->Image().Backing();
+    const SurfaceSize dpi = window->Image().ScreenDpi();
+    // 10·W page units at window extent ex/10 onto 150 pixels.
+    const double perUnit = 150.0 / (1080000 / dpi.cx / 10);
+    const int paperRight = static_cast<int>(2000 * perUnit);
+    const int shadowRight = static_cast<int>(2050 * perUnit);
+    ASSERT_LT(shadowRight + 3, image.width());
+    const int y = 20;
+    EXPECT_EQ(QColor(image.pixel(paperRight - 2, y)), QColor(Qt::white));
+    EXPECT_EQ(QColor(image.pixel((paperRight + shadowRight) / 2 + 1, y)), QColor(Qt::black));
+    EXPECT_EQ(QColor(image.pixel(shadowRight + 3, y)), QColor(0x80, 0x80, 0x80));
+}
+
 TEST_F(MainWindowTest, CloseQueryAsksOnlyAboutModifiedGraphs) {
     EXPECT_EQ(window->CloseQuery(), 1);
     EXPECT_TRUE(services.messages.empty());
