@@ -1,0 +1,124 @@
+// The option commands: each changes one setting at once; nothing is written
+// to the settings file until "設定の保存".
+#include "dialogs/option_commands.h"
+
+#include "dialogs/directory_dialog.h"
+#include "dialogs/input_dialog.h"
+#include "dialogs/size_dialog.h"
+#include "dialogs/subscript_dialog.h"
+#include "document/graph_set.h"
+#include "platform/common_dialogs.h"
+#include "platform/file_messages.h"
+
+namespace vexo {
+namespace {
+
+constexpr OptionEffect kNothing{};
+constexpr OptionEffect kRepaint{false, false, true};
+constexpr OptionEffect kRedraw{true, false, true};
+constexpr OptionEffect kRescroll{false, true, true};
+
+// "一時ファイル用ディレクトリ"
+constexpr const char* kTempDirectoryTitle =
+    "\x88\xea\x8e\x9e\x83t\x83@\x83"
+    "C\x83\x8b\x97p\x83"
+    "f\x83"
+    "B\x83\x8c\x83N\x83g\x83\x8a";
+// "ワイルドカードの設定"
+constexpr const char* kWildcardTitle =
+    "\x83\x8f\x83"
+    "C\x83\x8b\x83h\x83J\x81[\x83h\x82\xcc\x90\xdd\x92\xe8";
+
+OptionEffect ChooseTempDirectory(Settings& settings, GraphSet& set, Services& services) {
+    std::string path = EffectiveTempDirectory(settings);
+    if (ChooseDirectory(services, path, kTempDirectoryTitle) == 1 ||
+        path != EffectiveTempDirectory(settings)) {
+        settings.tempDir = path;  // the close box keeps the directory shown too
+        ApplySettingsToGraphSet(settings, set);
+    }
+    return kRepaint;
+}
+
+OptionEffect ChooseEditor(Settings& settings, Services& services) {
+    // Programs here carry no extension: every file is offered.
+    std::string path = settings.editor;
+    if (ChooseOpenFile(services, path, {{"すべてのﾌｧｲﾙ (*)", "*"}}, true)) settings.editor = path;
+    return kNothing;
+}
+
+OptionEffect SaveSettingsCommand(const Settings& settings, Services& services) {
+    const int code = SaveSettings(settings);
+    if (code != 0) ReportFileOpenError(services, code, kSettingsFileName);
+    return kNothing;
+}
+
+OptionEffect SetSnapGrid(Settings& settings, int grid) {
+    settings.snapGrid = grid;
+    return kNothing;
+}
+
+}  // namespace
+
+void ApplySettingsToGraphSet(const Settings& settings, GraphSet& set) {
+    set.withData = settings.withData;
+    set.tempDirectory = EffectiveTempDirectory(settings);
+}
+
+std::optional<OptionEffect> RunOptionCommand(int command, Settings& settings, GraphSet& set,
+                                             Services& services) {
+    DisplaySettings& display = settings.display;
+    switch (command) {
+        case 111:
+            return ChooseTempDirectory(settings, set, services);
+        case 112:
+            InputText(services, settings.userExt, "", kWildcardTitle, kMaxWildcard + 1);
+            return kNothing;
+        case 113:
+            OpenSubscriptDialog(services, settings.subscript);
+            return kRedraw;
+        case 118:
+            return SaveSettingsCommand(settings, services);
+        case 108:
+            OpenSizeDialog(services, SizeKind::Print, display.printSize);
+            return display.preview ? kRescroll : kNothing;
+        case 200:
+            OpenSizeDialog(services, SizeKind::Screen, display.screenSize);
+            return kRescroll;
+        case 223:
+            settings.withData = !settings.withData;
+            ApplySettingsToGraphSet(settings, set);
+            return kNothing;
+        case 243:
+            return ChooseEditor(settings, services);
+        case 244:
+            display.background = ChooseColour(services, display.background);
+            return kRescroll;
+        case 248:
+            display.grid = !display.grid;
+            return kRepaint;
+        case 657:
+            display.clipping = !display.clipping;
+            return kRedraw;
+        case 770:
+            return SetSnapGrid(settings, 1);
+        case 771:
+            return SetSnapGrid(settings, 100);
+        case 772:
+            return SetSnapGrid(settings, 200);
+        case 773:
+            return SetSnapGrid(settings, 500);
+        default:
+            return std::nullopt;
+    }
+}
+
+std::map<int, bool> OptionMenuChecks(Settings& settings) {
+    if (settings.snapGrid != 100 && settings.snapGrid != 200 && settings.snapGrid != 500)
+        settings.snapGrid = 1;
+    return {{657, settings.display.clipping}, {248, settings.display.grid},
+            {223, settings.withData},         {770, settings.snapGrid == 1},
+            {771, settings.snapGrid == 100},  {772, settings.snapGrid == 200},
+            {773, settings.snapGrid == 500}};
+}
+
+}  // namespace vexo
