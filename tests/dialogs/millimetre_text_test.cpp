@@ -4,9 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-
 #include "dialogs/number_fields.h"
+#include "tests/files/files_test_support.h"
 
 namespace vexo {
 namespace {
@@ -78,13 +77,13 @@ TEST(DialogNumber, ReadsTheLeadingDecimalNumber) {
 }
 
 TEST(DialogNumber, DoesNotDependOnTheLocale) {
-    const char* old = std::setlocale(LC_NUMERIC, nullptr);
-    std::string saved = old ? old : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale";
+    test::DecimalCommaLocale comma;
+    if (!comma.active()) GTEST_SKIP() << "no locale with a decimal comma";
     EXPECT_EQ(FormatDialogNumber(0.5), "0.5");
     EXPECT_EQ(ReadDialogNumber("0.5"), 0.5);
+    EXPECT_EQ(ReadDialogNumber("0,5"), 0);
     EXPECT_EQ(ReadMillimetreText("1.5"), 150);
-    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(MillimetreText(1234), "12.34");
 }
 
 TEST(DialogInteger, ReadsWholeDecimalIntegersOnly) {
