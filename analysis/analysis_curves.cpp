@@ -1,6 +1,7 @@
 // The curve provider of the analyses.
 #include "analysis/analysis_curves.h"
 
+#include "analysis/external_analysis.h"
 #include "analysis/general_fit.h"
 #include "analysis/linear_fit.h"
 #include "analysis/spline_curve.h"
@@ -29,6 +30,9 @@ std::vector<CurveBlock> AnalysisCurveProvider::ComputeCurves(Graph& graph, int e
             curve = ComputeSplineCurve(entry, x, y, xAxis, yAxis, entry.degree, services);
             break;
         }
+        case Kind::ExternalDrawn:
+        case Kind::ExternalHidden:
+            return ComputeExternalCurves(services, entry, x, y);
         default:
             break;
     }

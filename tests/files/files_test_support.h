@@ -16,6 +16,7 @@
 
 #include "data/line_reader.h"
 #include "document/graph_model.h"
+#include "ext/vexoext_block.h"
 #include "files/graph_file.h"
 #include "platform/file_io.h"
 #include "platform/scripted_services.h"
@@ -209,9 +210,13 @@ inline std::unique_ptr<Graph> MakeFullGraph(Services& services, const std::strin
             e.analysisBlock = block;
         }
         if (e.kind == Kind::ExternalDrawn || e.kind == Kind::ExternalHidden) {
-            e.analysisName.assign("GAUSS");
+            // A peak fit of the extension library, its settings taken from two lines.
+            e.analysisName.assign("GAUSS_F");
             ExternalBlock block;
-            block.fileLines = {"0.1", "1 2 1 5 1 1"};
+            InitExternalAnalysis(nullptr, "GAUSS_F", block.bytes, nullptr, 1, nullptr);
+            LOADEXTERNALANALYZE(nullptr, "0.1", 0, "GAUSS_F", ExternalBlockHandle(block.bytes));
+            LOADEXTERNALANALYZE(nullptr, "1 2 1 5 1 1", 1, "GAUSS_F",
+                                ExternalBlockHandle(block.bytes));
             e.analysisBlock = block;
         }
     }

@@ -49,7 +49,7 @@ TEST(WriteGraphFile, EntryLineThreeStoresTheKindIndex) {
     }
     EXPECT_EQ(third[7],
               "7 0 1 1 1 2 0 2 500 ");  // kind 128, empty analysis name: a blank at the end
-    EXPECT_EQ(third[8], "8 0 0 1 2 3 0 2 500 GAUSS");
+    EXPECT_EQ(third[8], "8 0 0 1 2 3 0 2 500 GAUSS_F");
 }
 
 TEST(WriteGraphFile, EntryBlockLinesFollowTheLayout) {
@@ -93,7 +93,7 @@ TEST(WriteGraphFile, GeneralFitSettingsAndExternalLines) {
     auto ext = std::find(lines.begin(), lines.end(), "[run8.dat]");
     ASSERT_NE(ext, lines.end());
     EXPECT_EQ(*(ext + 11), "2");
-    EXPECT_EQ(*(ext + 12), "0.1");
+    EXPECT_EQ(*(ext + 12), "0.100000");
     EXPECT_EQ(*(ext + 13), "1 2 1 5 1 1");
     EXPECT_EQ(*(ext + 14), "");
 }

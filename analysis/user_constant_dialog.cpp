@@ -1,0 +1,28 @@
+// The user-constant dialog model and its command.
+#include "analysis/user_constant_dialog.h"
+
+#include "analysis/dialog_run.h"
+#include "analysis/dialog_text.h"
+
+namespace vexo {
+
+UserConstantDialog UserConstantDialog::From(const Graph& graph) {
+    UserConstantDialog dialog;
+    for (std::size_t k = 0; k < kConstantCount; ++k)
+        dialog.values[k] = FormatNumber(graph.constants[k]);
+    return dialog;
+}
+
+void UserConstantDialog::Store(Graph& graph) const {
+    for (std::size_t k = 0; k < kConstantCount; ++k)
+        graph.constants[k] = ReadDecimal(values[k], kNumberLength);
+}
+
+void EditUserConstants(Graph& graph, Services& services, const AnalysisCommandHooks& hooks) {
+    UserConstantDialog dialog = UserConstantDialog::From(graph);
+    if (RunModelDialog(services, dialog, [&] { dialog.Store(graph); }) == DialogEnding::Failed)
+        return;
+    if (hooks.repaint) hooks.repaint(graph);
+}
+
+}  // namespace vexo

@@ -1,0 +1,38 @@
+// "SET_USERCONSTANT" ("定数の設定"): the graph's nine user constants a … i, and the command
+// 667 "定数設定(&P)" that edits them.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "analysis/command_hooks.h"
+#include "document/graph_model.h"
+#include "platform/dialog_model.h"
+
+namespace vexo {
+
+class Services;
+
+struct UserConstantDialog : DialogModel {
+    static constexpr const char* kCaption = "定数の設定";
+    static constexpr int kFirstEdit = 787;  // 787 … 795
+    static constexpr std::size_t kNumberLength = 18;
+    // Labels of the edits.
+    static constexpr std::array<const char*, kConstantCount> kLabels = {
+        "a=", "b=", "c=", "d=", "e=", "f=", "g=", "h=", "i="};
+
+    std::array<std::string, kConstantCount> values;  // edits 787 … 795, "%g"
+
+    const char* TemplateName() const override { return "SET_USERCONSTANT"; }
+
+    static UserConstantDialog From(const Graph& graph);
+    // The decimal numbers of the edits (18 characters each) become the constants.
+    void Store(Graph& graph) const;
+};
+
+// 667: the dialog on the graph's constants (OK and the close box store, Cancel does not),
+// then the repaint whatever the ending; the modified flags stay. A dialog that cannot be
+// shown reports "Unable to display dialog" and nothing else happens.
+void EditUserConstants(Graph& graph, Services& services, const AnalysisCommandHooks& hooks);
+
+}  // namespace vexo
