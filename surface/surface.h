@@ -155,6 +155,12 @@ class NullSurface final : public Surface {
   public:
     using Surface::Surface;
 
+    // Curved shapes would only compute their outlines to throw them away.
+    void Ellipse(const SurfaceRect&) override {}
+    void Arc(const SurfaceRect&, SurfacePoint, SurfacePoint) override {}
+    void Chord(const SurfaceRect&, SurfacePoint, SurfacePoint) override {}
+    void Pie(const SurfaceRect&, SurfacePoint, SurfacePoint) override {}
+
   protected:
     void PaintPolyline(std::span<const SurfacePoint>) override {}
     void PaintPolygon(std::span<const SurfacePoint>) override {}
