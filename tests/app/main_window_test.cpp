@@ -14,6 +14,8 @@
 #include "app/main_menu.h"
 #include "app/printing.h"
 #include "app/program_paths.h"
+#include "platform/file_io.h"
+#include "platform/profile.h"
 #include "platform/scripted_services.h"
 
 namespace vexo {
@@ -311,6 +313,22 @@ TEST_F(MainWindowTest, PrintsEveryGraphIntoAPdf) {
     EXPECT_GT(window->Display().paperWidth, 150);  // the printable width of A4, in mm
     EXPECT_LE(window->Display().paperWidth, 210);
     EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(MainWindowTest, ClosingStoresThePlacementUnlessCancelled) {
+    std::remove(ProfilePath("vexowin.ini").c_str());
+    window->Graphs().At(0).unchanged = 0;
+    services.QueueMessage(MessageResult::Cancel);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(FileExists(ProfilePath("vexowin.ini")));
+
+    services.QueueMessage(MessageResult::No);
+    const QRect outer = window->frameGeometry();
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(GetProfileInt("Window", "XSize", 0, "vexowin.ini"), outer.width());
+    EXPECT_EQ(GetProfileInt("Window", "YSize", 0, "vexowin.ini"), outer.height());
+    EXPECT_EQ(GetProfileInt("Window", "XPos", -1, "vexowin.ini"), outer.x());
 }
 
 TEST_F(MainWindowTest, PlacementOfTheWindowRoundTrips) {
