@@ -89,7 +89,8 @@ void CopyLinkedScaling(const Axis& from, Axis& to) {
     to.autoStep = from.autoStep;
 }
 
-void ApplyAxisChanges(GraphSet& set, GraphSetView& view) {
+void ApplyAxisChanges(GraphSet& set, GraphSetView& view,
+                      const std::function<void()>& documentModified) {
     Graph& current = *set.Current();
     MarkForRecomputation(current);
     current.picture.reset();
@@ -110,6 +111,7 @@ void ApplyAxisChanges(GraphSet& set, GraphSetView& view) {
             }
         }
     }
+    if (documentModified) documentModified();
     view.Repaint();
 }
 
@@ -259,7 +261,8 @@ bool AxisDialog::Press(int control) {
     }
 }
 
-int OpenAxisDialog(GraphSet& set, Services& services, GraphSetView& view, int axisIndex) {
+int OpenAxisDialog(GraphSet& set, Services& services, GraphSetView& view, int axisIndex,
+                   const std::function<void()>& documentModified) {
     Graph* graph = set.Current();
     if (graph == nullptr || !IsAxisIndex(axisIndex)) return 0;
     AxisDialog dialog(services, *graph, set.axisLinks, AxisDialogTarget(*graph, axisIndex));
@@ -269,7 +272,8 @@ int OpenAxisDialog(GraphSet& set, Services& services, GraphSetView& view, int ax
         return 0;
     }
     if (DialogStores(ending)) dialog.Store();
-    if (ending == DialogEnding::Ok || dialog.AxisChanged()) ApplyAxisChanges(set, view);
+    if (ending == DialogEnding::Ok || dialog.AxisChanged())
+        ApplyAxisChanges(set, view, documentModified);
     return ending == DialogEnding::Ok ? 1 : 0;
 }
 

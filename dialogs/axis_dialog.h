@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "dialogs/bound_dialog.h"
@@ -109,8 +110,10 @@ class AxisDialog final : public BoundDialog {
 // marked for recomputation, is marked modified and takes, on each linked
 // axis, the current graph's from, to, increment, division, scale type and
 // auto-step flag (not its tick or label styles); then the window is repainted.
-// A dialog that cannot be shown reports "Unable to display dialog".
-// Returns 1 for OK, 0 otherwise.
-int OpenAxisDialog(GraphSet& set, Services& services, GraphSetView& view, int axisIndex);
+// `documentModified` (may be empty) is told when the graphs were marked
+// modified, for the embedding document. A dialog that cannot be shown reports
+// "Unable to display dialog". Returns 1 for OK, 0 otherwise.
+int OpenAxisDialog(GraphSet& set, Services& services, GraphSetView& view, int axisIndex,
+                   const std::function<void()>& documentModified = {});
 
 }  // namespace vexo

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "analysis/entry_choice.h"
 #include "data/data_file.h"
 #include "data/line_reader.h"
 #include "dialogs/millimetre_text.h"
@@ -90,6 +91,22 @@ void StoreBrushItem(int item, Brush& brush) {
         brush.style = 2;
         brush.hatch = static_cast<std::int16_t>(item - 2);
     }
+}
+
+EntryReferenceChooser ReferenceChooserFor(Services& services, Graph& graph) {
+    return [&services, &graph](int excludedIndex) -> const DataEntry* {
+        EntryChoice choice;
+        choice.title = "参照するファイル";  // UTF-8, as the services take it
+        choice.takeSingleCandidate = true;
+        choice.kindMask = 0x7FF;  // every analysis kind
+        choice.newAllowed = false;
+        choice.single = true;
+        choice.excluded = excludedIndex;
+        EntrySelection selection{};
+        const int index = ChooseDataEntries(graph, services, choice, selection);
+        if (index < 0 || index >= graph.entryCount()) return nullptr;
+        return &graph.entry(index);
+    };
 }
 
 EntryDialog::EntryDialog(Services& services, DataEntry& target, int entryIndex,
@@ -304,6 +321,12 @@ int OpenDataEntryDialog(Services& services, const DataEntry& source, DataEntry& 
     }
     if (DialogStores(ending)) dialog.Store();
     return ending == DialogEnding::Ok ? 1 : 0;
+}
+
+int OpenDataEntryDialogOn(Services& services, Graph& graph, const DataEntry& source,
+                          DataEntry& target, int entryIndex) {
+    return OpenDataEntryDialog(services, source, target, entryIndex,
+                               ReferenceChooserFor(services, graph));
 }
 
 int EditDefaultDataEntry(Services& services, DataEntry& defaultEntry,

@@ -72,6 +72,10 @@ void StoreBrushItem(int item, Brush& brush);
 // the dialog). Returns the entry, or nullptr when none was chosen.
 using EntryReferenceChooser = std::function<const DataEntry*(int excludedIndex)>;
 
+// That chooser on the entries of `graph` (ChooseDataEntries); `graph` and
+// `services` must outlive it.
+EntryReferenceChooser ReferenceChooserFor(Services& services, Graph& graph);
+
 // The model of "UPDATEDIALOG". It stores into `target`; the services, the
 // target and the chooser must outlive it. Buttons 708, 709, 745 and 797 act
 // at once through Press.
@@ -147,7 +151,15 @@ void DrawEntryPreview(const EntryDialog& dialog, Surface& surface, int width, in
 int OpenDataEntryDialog(Services& services, const DataEntry& source, DataEntry& target,
                         int entryIndex, const EntryReferenceChooser& chooseReference = {});
 
-// Command 114 "ファイルの読込み方": the dialog on the default data entry itself.
+// OpenDataEntryDialog with "参照(&B)" choosing among the entries of `graph`:
+// what the data-file commands (adding, updating) and the double click on a
+// data point call, with `target` an entry of `graph` or the new entry.
+int OpenDataEntryDialogOn(Services& services, Graph& graph, const DataEntry& source,
+                          DataEntry& target, int entryIndex);
+
+// Command 114 "ファイルの読込み方": the dialog on the default data entry itself
+// ("参照(&B)" lists the current graph's entries when the caller gives the
+// chooser, ReferenceChooserFor).
 int EditDefaultDataEntry(Services& services, DataEntry& defaultEntry,
                          const EntryReferenceChooser& chooseReference = {});
 

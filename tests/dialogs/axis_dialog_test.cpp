@@ -284,7 +284,9 @@ TEST_F(AxisDialogTest, LinkedXAxesCopyRangeStepAndTypeButNotStyles) {
     // Styles of the current graph's X that must not travel.
     first.axes[kAxisX].majorTicks.length = 111;
     first.axes[kAxisY].from = 42;
-    EXPECT_EQ(OpenAxisDialog(set, services, view, kAxisX), 1);
+    int modified = 0;
+    EXPECT_EQ(OpenAxisDialog(set, services, view, kAxisX, [&] { ++modified; }), 1);
+    EXPECT_EQ(modified, 1);
     const Axis& x = second.axes[kAxisX];
     EXPECT_EQ(x.from, 0);
     EXPECT_EQ(x.to, 10);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/entry_choice.h"
 #include "dialogs/reading_details_dialog.h"
 #include "platform/scripted_services.h"
 #include "surface/recording_surface.h"
@@ -281,6 +282,35 @@ TEST_F(EntryDialogTest, ReferenceFillsTheControlsOnly) {
     EXPECT_EQ(target.markerBrush.hatch, 1);
     EXPECT_EQ(target.xTransform, "x*2");
     EXPECT_EQ(target.fileName, dir / "data.txt");  // the target keeps its own file
+}
+
+TEST_F(EntryDialogTest, ReferenceListsTheGraphsOtherEntries) {
+    std::unique_ptr<Graph> graph = CreateGraph("g.vxp");
+    for (const char* name : {"a.dat", "b.dat"}) NewDataEntry(*graph, services, name, 0, -1, 0, 0);
+    graph->entry(1).plotType = 17;
+    // Entry 0's dialog: entry 1 is the lone candidate, taken without the list.
+    Then([](DialogModel& model) {
+        AsEntry(model).Press(kEntryReference);
+        return DialogEnding::Ok;
+    });
+    EXPECT_EQ(OpenDataEntryDialogOn(services, *graph, graph->entry(0), graph->entry(0), 0), 1);
+    EXPECT_EQ(graph->entry(0).plotType, 17);
+    EXPECT_EQ(graph->entry(0).fileName, "a.dat");
+    EXPECT_EQ(services.dialogsShown, std::vector<std::string>{"UPDATEDIALOG"});
+    // A third entry: the single-choice list is shown, titled "参照するファイル".
+    NewDataEntry(*graph, services, "c.dat", 0, -1, 0, 0);
+    std::string title;
+    Then([](DialogModel& model) {
+        AsEntry(model).Press(kEntryReference);
+        return DialogEnding::Cancel;
+    });
+    Then([&](DialogModel& model) {
+        title = dynamic_cast<EntryListDialog&>(model).caption;
+        return DialogEnding::Cancel;
+    });
+    OpenDataEntryDialogOn(services, *graph, graph->entry(0), graph->entry(0), 0);
+    EXPECT_EQ(services.dialogsShown.back(), "LISTDIALOG2");
+    EXPECT_EQ(title, "参照するファイル");
 }
 
 TEST_F(EntryDialogTest, ReferenceWithoutAChoiceChangesNothing) {
