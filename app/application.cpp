@@ -76,11 +76,9 @@ int RunApplication(QApplication& app, int embeddingMode, const std::string& docu
     InitDataEntry(state.defaultEntry, 0, "", 0, 0);
 
     const WindowPlacement placement = ReadWindowPlacement();
-    if (!StartEmbedding(embeddingMode)) return 1;
-
     MainWindow window(services, std::move(state));
-    // The extension library's version check and its analyses in "特殊処理(&E)"
-    // belong here; they arrive with its external-analysis exports.
+    if (!window.AttachExtensionLibrary()) return 1;
+    if (!StartEmbedding(embeddingMode)) return 1;
     window.resize(800, 600);
     window.Populate();
 

@@ -3,6 +3,7 @@
 // that their menu items stay disabled.
 #include <QApplication>
 
+#include "analysis/external_analysis.h"
 #include "app/command_table.h"
 #include "app/image_window.h"
 #include "app/main_window.h"
@@ -18,6 +19,7 @@ void MainWindow::AddCommands() {
     AddOptionCommands();
     commands_[kCmdExit] = [this] { close(); };
     commands_[kCmdHelp] = [this] { services_.ShowHelp({HelpCommand::Index, {}}); };
+    commands_[kCmdAboutDll] = [this] { ShowExtensionAbout(services_); };
 }
 
 void MainWindow::AddGraphCommands() {

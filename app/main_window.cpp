@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 
+#include "analysis/external_analysis.h"
 #include "app/command_table.h"
 #include "app/image_window.h"
 #include "app/main_menu.h"
@@ -82,6 +83,14 @@ void MainWindow::Populate() {
     }
     if (state_.documentName.size() > 1)
         OpenFileByName(*graphs_, services_, state_.defaultEntry, state_.documentName);
+}
+
+bool MainWindow::AttachExtensionLibrary() {
+    std::optional<std::vector<ExternalAnalysis>> analyses = RegisterExternalAnalyses(services_);
+    if (!analyses) return false;
+    for (const ExternalAnalysis& analysis : *analyses)
+        menu_->AppendExternalAnalysis(analysis.command - kCmdExternalAnalysis, analysis.menuText);
+    return true;
 }
 
 void MainWindow::CreateImageWindow() {

@@ -67,6 +67,10 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     WindowPlacement CurrentPlacement() const;
     // Places the window as read (before it is shown) and returns how to show it.
     void ApplyPlacement(const WindowPlacement& placement);
+    // Checks the extension library's version and appends its analyses to
+    // "特殊処理(&E)". False when the version is wrong (the message has been
+    // shown): the program ends.
+    bool AttachExtensionLibrary();
     // Creates the image window (after the first graph exists) and lays it out.
     void CreateImageWindow();
     // The start-up steps after the window's creation: the first graph, the

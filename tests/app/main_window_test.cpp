@@ -34,6 +34,7 @@ class MainWindowTest : public ::testing::Test {
         window = std::make_unique<MainWindow>(services, std::move(state));
         window->resize(640, 480);
         EXPECT_EQ(window->windowTitle(), "Vexo for Windows");  // before the first graph
+        ASSERT_TRUE(window->AttachExtensionLibrary());
         window->Populate();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -214,6 +215,21 @@ TEST_F(MainWindowTest, MenuTextsAreTheCommandTable) {
     QList<QAction*> items = popups[3]->menu()->actions();
     EXPECT_TRUE(items[items.size() - 2]->isSeparator());
     EXPECT_EQ(items.back()->data().toInt(), kCmdGraphList);
+}
+
+TEST_F(MainWindowTest, ExtensionAnalysesFollowAboutDll) {
+    QAction* gauss = window->Menu().Action(kCmdExternalAnalysis);
+    QAction* lorentz = window->Menu().Action(kCmdExternalAnalysis + 1);
+    ASSERT_NE(gauss, nullptr);
+    ASSERT_NE(lorentz, nullptr);
+    EXPECT_EQ(gauss->text(), "&Gaussian fitting");
+    EXPECT_EQ(lorentz->text(), "&Lorenzian fitting");
+    EXPECT_EQ(window->Menu().Action(kCmdExternalAnalysis + 2), nullptr);
+    auto* popup = qobject_cast<QMenu*>(gauss->associatedObjects().value(0));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->title(), "特殊処理(&E)");
+    EXPECT_EQ(popup->actions().front()->data().toInt(), kCmdAboutDll);
+    EXPECT_TRUE(Enabled(kCmdAboutDll));
 }
 
 TEST_F(MainWindowTest, MenuStateFollowsTheGraphCount) {
