@@ -6,23 +6,16 @@
 #include <utility>
 
 #include "analysis/entry_choice.h"
-#include "data/data_file.h"
-#include "data/line_reader.h"
 #include "dialogs/millimetre_text.h"
 #include "dialogs/reading_details_dialog.h"
 #include "dialogs/style_lists.h"
 #include "platform/common_dialogs.h"
-#include "platform/fixed_text.h"
 #include "platform/services.h"
 #include "render/markers.h"
 #include "surface/surface.h"
 
 namespace vexo {
 namespace {
-
-constexpr std::size_t kHeadLines = 6;
-constexpr std::size_t kHeadPiece = 80;  // bytes read per list line
-constexpr std::size_t kHeadShown = 60;  // bytes shown of each
 
 std::vector<std::string> ColumnItems() {
     std::vector<std::string> items = {"Numbering"};
@@ -51,30 +44,7 @@ std::int16_t ColumnOfItem(int item) {
     return static_cast<std::int16_t>(std::clamp(item, 0, kColumnItems - 1) - 1);
 }
 
-// A list line: the piece without its line end, cut at 60 bytes.
-std::string ShownPiece(std::string piece) {
-    while (!piece.empty() && (piece.back() == '\n' || piece.back() == '\r')) piece.pop_back();
-    piece.resize(CharBoundaryPrefix(piece, kHeadShown));
-    return piece;
-}
-
 }  // namespace
-
-std::vector<std::string> ReadFileHead(std::string_view recordPath) {
-    std::vector<std::string> lines;
-    const int fd = OpenDataFile(recordPath);
-    if (fd < 0) return lines;
-    LineReader reader(fd);
-    std::string piece;
-    while (lines.size() < kHeadLines) {
-        if (!reader.readLine(piece, kHeadPiece)) {
-            lines.emplace_back("EOF");
-            break;
-        }
-        lines.push_back(ShownPiece(std::move(piece)));
-    }
-    return lines;
-}
 
 int BrushItemOf(const Brush& brush) {
     if (brush.style == 1) return 1;

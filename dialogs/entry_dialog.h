@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogs/bound_dialog.h"
+#include "dialogs/file_head.h"
 #include "dialogs/style_lists.h"
 #include "document/graph_model.h"
 
@@ -52,13 +53,6 @@ constexpr int kColumnItems = 41;    // "Numbering", then columns 0 … 39
 constexpr int kEntryLineTypes = 7;  // line types 0 … 6 ("面" included)
 constexpr int kBrushItems = 8;
 constexpr std::size_t kExpressionLimit = kExpressionSize - 1;  // 199 bytes
-
-// The file's first lines as list 732 shows them: up to 6 pieces of at most 80
-// bytes (a longer line comes in several pieces, each one a line of the list),
-// each cut at 60 bytes on a character boundary and without its line end, then
-// "EOF" when the file ended before the sixth. A file that cannot be opened
-// gives no lines at all. `recordPath` is code page 932.
-std::vector<std::string> ReadFileHead(std::string_view recordPath);
 
 // The brush combo's item for a marker brush (mode 1 → 1, mode 2 → hatch + 2,
 // otherwise 0), and the brush an item stands for: 0 filled and 1 hollow with

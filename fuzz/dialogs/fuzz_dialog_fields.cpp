@@ -1,6 +1,6 @@
 // Fuzzes what the axis and data-entry dialogs read: the first lines of a data
-// file for the content list, and every kind of edit-field text stored back
-// into the records (numbers, millimetres, label counts, expressions).
+// file for the content list, and the edit-field texts stored back into the
+// records (numbers, millimetres, label counts, reading details).
 #include <unistd.h>
 
 #include <cstddef>
@@ -10,11 +10,10 @@
 #include <string>
 
 #include "dialogs/axis_tick_dialogs.h"
-#include "dialogs/entry_dialog.h"
+#include "dialogs/file_head.h"
 #include "dialogs/millimetre_text.h"
 #include "dialogs/number_fields.h"
 #include "dialogs/reading_details_dialog.h"
-#include "platform/scripted_services.h"
 
 namespace {
 
@@ -47,21 +46,18 @@ void CheckFields(const std::string& text) {
         vexo::ReadLabelInterval(text) < 1)
         std::abort();
 
-    vexo::ScriptedServices services;
     vexo::DataEntry entry;
-    vexo::EntryDialog dialog(services, entry, 0);
-    dialog.Fill(entry);
-    for (int control : {vexo::kEntryMarkerSize, vexo::kEntryLineWidth, vexo::kEntryLinePitch,
-                        vexo::kEntryXTransform})
-        dialog.SetText(control, text);
-    dialog.yTransform = text;  // past the field's limit too
-    dialog.Store();
-    if (entry.yTransform.size() > vexo::kExpressionLimit) std::abort();
-
     vexo::ReadingDetailsDialog details;
     details.Fill(entry);
     details.skipLines = details.maxLines = details.barBase = text;
     details.Store(entry);
+
+    vexo::Graph graph;
+    vexo::TickLabelsDialog labels;
+    labels.Fill(graph, vexo::kAxisX);
+    labels.shiftX = labels.firstLabel = labels.labelCount = labels.labelInterval = text;
+    labels.Store(graph, vexo::kAxisX);
+    if (graph.axes[vexo::kAxisX].labelInterval < 1) std::abort();
 }
 
 }  // namespace
