@@ -1,0 +1,53 @@
+// Binds the controls of a form to a BoundDialog model by their control numbers:
+// edits to Text, labels to Label, check boxes to Check, combo boxes to Choice
+// and ChoiceItems, radio buttons to Radio, list boxes to Lines and Choice,
+// push buttons to Press, and every control to Enabled. The model's texts are
+// code page 932; the binding converts them at the widget.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <string_view>
+#include <vector>
+
+#include "dialogs/bound_dialog.h"
+
+class QWidget;
+
+namespace vexo {
+
+class ModelForm;
+
+// The Unicode form of a code page 932 text, and back (nullopt when code page
+// 932 cannot hold a character).
+QString Cp932Text(std::string_view cp932);
+std::optional<std::string> Cp932Of(const QString& text);
+
+class BoundForm final : public QObject {
+    Q_OBJECT
+  public:
+    // Binds every control named "ctl_N" inside `form` that the model has a
+    // field for, and fills them. `form` and `model` outlive the binding, which
+    // `form` owns.
+    BoundForm(ModelForm& form, BoundDialog& model);
+
+    // Fills every control from the model (after a Press).
+    void Refresh(QWidget* except = nullptr);
+    // Runs the model's action of `control` and refreshes; false when the model
+    // has no such action.
+    bool Press(int control);
+
+  private:
+    void BindControl(QWidget* widget, int control);
+    void TextEdited(int control, QWidget* edit, const QString& text);
+
+    ModelForm& form_;
+    BoundDialog& model_;
+    std::vector<std::pair<QWidget*, int>> controls_;
+    bool filling_ = false;
+};
+
+// The control number of a widget named "ctl_N", or 0.
+int ControlNumber(const QWidget& widget);
+
+}  // namespace vexo
