@@ -33,6 +33,16 @@ const char* LinearModelText(Kind kind) {
     }
 }
 
+std::string EntryModelText(const DataEntry& entry) {
+    if (entry.kind == Kind::ExternalDrawn || entry.kind == Kind::ExternalHidden)
+        return kExternalModelText;
+    if (entry.kind == Kind::General) {
+        const auto* block = std::get_if<GeneralFitBlock>(&entry.analysisBlock);
+        return block ? Cp932ToUtf8(block->function.view()) : std::string();
+    }
+    return LinearModelText(entry.kind);
+}
+
 std::vector<std::string> ResultLines(const DataEntry& entry, const std::string& modelText,
                                      const std::vector<std::string>& externalLines) {
     std::vector<std::string> lines{modelText};

@@ -22,6 +22,10 @@ inline constexpr const char* kExternalModelText = "Result";
 // The model text of a linear-model kind (2 and any other kind: the polynomial's).
 const char* LinearModelText(Kind kind);
 
+// The model text the results list of `entry` starts with (UTF-8): the linear
+// model's, the general function's own text, or "Result" for an external analysis.
+std::string EntryModelText(const DataEntry& entry);
+
 struct ResultDialog : DialogModel {
     static constexpr const char* kCaption = "最小二乗の結果";
     enum class Action { Close, Copy, New };

@@ -9,6 +9,8 @@
 #include <ostream>
 
 #include "analysis/dialog_text.h"
+#include "analysis/external_analysis.h"
+#include "analysis/result_dialog.h"
 #include "data/data_values.h"
 #include "document/graph_set.h"
 #include "platform/encoding.h"
@@ -37,22 +39,7 @@ bool IsLeastSquaresKind(Kind kind) {
     }
 }
 
-std::string ModelText(const DataEntry& entry) {
-    switch (entry.kind) {
-        case Kind::Exponential:
-            return "ln y=a + b x";
-        case Kind::Logarithmic:
-            return "y=a + b ln x";
-        case Kind::Power:
-            return "ln y=a + b ln x";
-        case Kind::General:
-            if (const auto* block = std::get_if<GeneralFitBlock>(&entry.analysisBlock))
-                return Cp932ToUtf8(block->function.view());
-            return {};
-        default:
-            return "y=Σan x^n";
-    }
-}
+bool IsExternalKind(Kind kind) { return kind == Kind::ExternalDrawn || kind == Kind::ExternalHidden; }
 
 int LastCoefficient(const DataEntry& entry) {
     if (entry.kind == Kind::General) return kConstantCount - 1;
@@ -200,10 +187,10 @@ void WriteJson(std::ostream& out, GraphSet& set, const KeepingCurveProvider& kee
 
 void WriteText(std::ostream& out, GraphSet& set) {
     for (int g = 0; g < set.Count(); ++g) {
-        const Graph& graph = set.At(g);
+        Graph& graph = set.At(g);
         for (int i = 0; i < graph.entryCount(); ++i) {
             const DataEntry& entry = graph.entry(i);
-            if (!IsLeastSquaresKind(entry.kind)) continue;
+            if (!IsLeastSquaresKind(entry.kind) && !IsExternalKind(entry.kind)) continue;
             out << Cp932ToUtf8(entry.fileName.view()) << "\n";
             const std::vector<std::string> lines = ResultLines(graph, i);
             if (lines.empty()) out << "失敗しました\n";
@@ -215,21 +202,12 @@ void WriteText(std::ostream& out, GraphSet& set) {
 
 }  // namespace
 
-std::vector<std::string> ResultLines(const Graph& graph, int entryIndex) {
-    const DataEntry& entry = graph.entry(entryIndex);
-    if (!entry.resultValid || !IsLeastSquaresKind(entry.kind)) return {};
-    std::vector<std::string> lines{ModelText(entry)};
-    for (int k = 0; k <= LastCoefficient(entry); ++k) {
-        const double value = entry.coefficients[static_cast<std::size_t>(k)];
-        if (entry.kind == Kind::Polynomial) {
-            lines.push_back("a" + std::to_string(k) + "=" + FormatNumber(value));
-        } else if (IsValidValue(value)) {
-            lines.push_back(std::string(1, static_cast<char>('a' + k)) + "=" + FormatNumber(value));
-        }
-    }
-    lines.push_back(FormatNumber(entry.coefficients[kSigmaIndex]));
-    lines.push_back("|r|=" + FormatNumber(entry.coefficients[kCorrelationIndex]));
-    return lines;
+std::vector<std::string> ResultLines(Graph& graph, int entryIndex) {
+    DataEntry& entry = graph.entry(entryIndex);
+    const bool external = IsExternalKind(entry.kind);
+    if (!entry.resultValid || !(external || IsLeastSquaresKind(entry.kind))) return {};
+    return ResultLines(entry, EntryModelText(entry),
+                       external ? ExternalResultLines(entry) : std::vector<std::string>{});
 }
 
 void WriteReport(GraphSet& set, Services& services, CurveProvider& curves, std::ostream& out,

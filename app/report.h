@@ -16,11 +16,11 @@ class GraphSet;
 class Services;
 
 // The lines of the results dialog ("InformationDialog") for entry
-// `entryIndex` with a valid result (UTF-8): the model text, the coefficient
-// lines ("a0=…" for the polynomial, "a=…", "b=…" for the others), then σ
-// ("%g") and "|r|=…" for the least-squares kinds. Empty for kinds without a
-// results list (plain data, drawn functions, splines, external analyses).
-std::vector<std::string> ResultLines(const Graph& graph, int entryIndex);
+// `entryIndex` with a valid result (UTF-8), as the dialog lists them: the
+// model text, the coefficients, then σ and "|r|=…" for the least-squares
+// kinds, or the extension library's lines for an external analysis. Empty for
+// kinds without a results list (plain data, drawn functions, splines).
+std::vector<std::string> ResultLines(Graph& graph, int entryIndex);
 
 // Renders every graph of `set` onto a surface without output (with the
 // analyses of `curves`) and writes to `out`: for each entry with an analysis
