@@ -15,7 +15,7 @@ struct PeakFitDialog : DialogModel {
     static constexpr const char* kCaption = "Fitting Cond.";
     static constexpr const char* kValueHeading = "初期値";  // heads the value column
     // Labels of the three check boxes of a row, in parameter order.
-    static constexpr std::array<const char*, 3> kParameterLabels = {"強度", "ピーク位置", "半値幅"};
+    static constexpr const char* kParameterLabels[3] = {"強度", "ピーク位置", "半値幅"};
     static constexpr int kPeaksPerPage = 3;
     static constexpr int kFirstCheckBox = 2001;     // 2001 … 2009: row · 3 + parameter
     static constexpr int kFirstValueEdit = 2011;    // 2011 … 2019
@@ -24,12 +24,12 @@ struct PeakFitDialog : DialogModel {
     static constexpr std::size_t kNumberLength = 18;
 
     // What the dialog stores into: every peak's settings (widths as FWHM).
-    VexoExtPeakSettings settings{};
+    VexoExtPeakSettings settings = {};
     int page = 0;  // 0: peaks 1 … 3, 1: peaks 4 … 6
     // The visible page: check boxes 2001 … 2009 and edits 2011 … 2019 ("%g"), by row and
     // parameter (intensity, position, width).
     std::array<std::array<bool, 3>, kPeaksPerPage> free{};
-    std::array<std::array<std::string, 3>, kPeaksPerPage> values{};
+    std::array<std::array<std::string, 3>, kPeaksPerPage> values;
     std::vector<std::string> peakCounts;  // combo 2023 "数": "1" … "6"
     int peakCountIndex = 0;               // the number of peaks − 1
     std::string tolerance;                // edit 2024 "精度(&L)", "%g"

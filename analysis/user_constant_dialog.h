@@ -18,7 +18,7 @@ struct UserConstantDialog : DialogModel {
     static constexpr int kFirstEdit = 787;  // 787 … 795
     static constexpr std::size_t kNumberLength = 18;
     // Labels of the edits.
-    static constexpr std::array<const char*, kConstantCount> kLabels = {
+    static constexpr const char* kLabels[kConstantCount] = {
         "a=", "b=", "c=", "d=", "e=", "f=", "g=", "h=", "i="};
 
     std::array<std::string, kConstantCount> values;  // edits 787 … 795, "%g"
