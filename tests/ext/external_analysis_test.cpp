@@ -335,7 +335,8 @@ TEST(ExternalAnalysisFitEdges, NoisyPeakConvergesNearTheTruth) {
     Configure(block, "LOREN_F", SettingsFor({{8, 4, 3}}));
     Points points = Synthetic(false, {{10, 5, 2}}, 0, 10, 201);
     // Deterministic noise of ±0.05.
-    for (std::size_t i = 0; i < points.y.size(); ++i) points.y[i] += 0.05 * std::sin(static_cast<double>(i) * 12.9898);
+    for (std::size_t i = 0; i < points.y.size(); ++i)
+        points.y[i] += 0.05 * std::sin(static_cast<double>(i) * 12.9898);
     ASSERT_EQ(
         SETEXTERNALANALYZEFIRST("LOREN_F", block.handle, 201, points.x.data(), points.y.data()), 2);
     std::vector<Peak> fitted = FittedPeaks("LOREN_F", block.handle);
