@@ -21,15 +21,21 @@ struct Sample {
 // One pixel wide lines, a marker a quarter of the item high and a line across
 // the rectangle: the sizes of the records are page units and would not fit.
 void Paint(QPainter& painter, const QRect& rect, const Sample& sample) {
-    QtSurface surface(painter);
-    const QPoint centre = rect.center();
-    const int half = std::max(2, rect.height() / 4);
-    const int plotType =
-        sample.plotType >= 0 && sample.plotType < kPlotTypeCount ? sample.plotType : 0;
-    DrawMarkerSample(surface, plotType, centre.x(), centre.y(), half, sample.markerColour,
-                     sample.brushStyle, sample.hatch, 0, std::clamp(sample.lineType, 0, 6),
-                     std::max(1, rect.width() / 2 - 1), std::max(4, rect.width() / 4),
-                     sample.lineColour);
+    // Pixel centres, so that the one-pixel lines of the sample stay sharp.
+    painter.save();
+    painter.translate(0.5, 0.5);
+    {
+        QtSurface surface(painter);
+        const QPoint centre = rect.center();
+        const int half = std::max(2, rect.height() / 4);
+        const int plotType =
+            sample.plotType >= 0 && sample.plotType < kPlotTypeCount ? sample.plotType : 0;
+        DrawMarkerSample(surface, plotType, centre.x(), centre.y(), half, sample.markerColour,
+                         sample.brushStyle, sample.hatch, 0, std::clamp(sample.lineType, 0, 6),
+                         std::max(1, rect.width() / 2 - 1), std::max(4, rect.width() / 4),
+                         sample.lineColour);
+    }
+    painter.restore();
 }
 
 }  // namespace
