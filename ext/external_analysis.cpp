@@ -1,5 +1,6 @@
 // The external-analysis exports of libvexoext.so: the calling protocol between the program
 // and the peak fits (registration, settings dialog, fit, curves, results, graph-file lines).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -119,6 +120,21 @@ extern "C" VEXOEXT_API int ENDEXTERNALANALYZE(const VexoExtList* list, const cha
         // Out of memory for the texts: the list stays as far as it was filled.
     }
     return 0;
+}
+
+extern "C" VEXOEXT_API int EXTERNALANALYZEPEAKS(const char* name, const VexoExtBlock* block,
+                                                double* values, int capacity) noexcept {
+    std::optional<vexo::ext::PeakModel> model = vexo::ext::ModelNamed(name);
+    if (!model || block == nullptr) return 0;
+    std::optional<PeakSettings> settings = vexo::ext::ReadPeakBlock(*block);
+    if (!settings || !vexo::ext::HasFittedValues(*settings)) return 0;
+    const int peaks = vexo::ext::PeakCount(*settings);
+    for (int peak = 0; peak < peaks && values != nullptr; ++peak) {
+        if ((peak + 1) * VEXOEXT_PEAK_PARAMETERS > capacity) break;
+        const auto fitted = vexo::ext::ResultValues(*model, *settings, peak);
+        std::copy(fitted.begin(), fitted.end(), values + peak * VEXOEXT_PEAK_PARAMETERS);
+    }
+    return peaks;
 }
 
 extern "C" VEXOEXT_API int SAVEEXTERNALANALYZE(const VexoExtHost* window, const VexoExtWriter* file,

@@ -1,6 +1,8 @@
 // The graph-file lines and the result lines of a peak fit, independent of the locale.
 #include "ext/peak_lines.h"
 
+#include <algorithm>
+
 #include "ext/number_text.h"
 
 namespace vexo::ext {
@@ -40,16 +42,27 @@ bool LoadSettingsLine(PeakSettings& settings, const char* line, int index) {
     return true;
 }
 
+bool HasFittedValues(const PeakSettings& settings) {
+    const auto end = settings.fittedValues.begin() + PeakCount(settings) * kPeakParameters;
+    return std::any_of(settings.fittedValues.begin(), end, [](double v) { return v != 0; });
+}
+
+std::array<double, kPeakParameters> ResultValues(PeakModel model, const PeakSettings& settings,
+                                                 int peak) {
+    const double* p = &settings.fittedValues[ParameterIndex(peak, 0)];
+    return {p[VEXOEXT_PEAK_INTENSITY], p[VEXOEXT_PEAK_POSITION],
+            FullWidth(model, p[VEXOEXT_PEAK_WIDTH])};
+}
+
 std::vector<std::string> ResultLines(PeakModel model, const PeakSettings& settings) {
     std::vector<std::string> lines;
     int peaks = PeakCount(settings);
     for (int peak = 0; peak < peaks; ++peak) {
         std::string number = std::to_string(peak + 1);
-        const double* p = &settings.fittedValues[ParameterIndex(peak, 0)];
-        lines.push_back(number + ":Int= " + FormatGeneral(p[VEXOEXT_PEAK_INTENSITY]));
-        lines.push_back(number + ":Pos = " + FormatGeneral(p[VEXOEXT_PEAK_POSITION]));
-        lines.push_back(number +
-                        ":Width=" + FormatGeneral(FullWidth(model, p[VEXOEXT_PEAK_WIDTH])));
+        const auto values = ResultValues(model, settings, peak);
+        lines.push_back(number + ":Int= " + FormatGeneral(values[VEXOEXT_PEAK_INTENSITY]));
+        lines.push_back(number + ":Pos = " + FormatGeneral(values[VEXOEXT_PEAK_POSITION]));
+        lines.push_back(number + ":Width=" + FormatGeneral(values[VEXOEXT_PEAK_WIDTH]));
     }
     return lines;
 }

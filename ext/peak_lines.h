@@ -1,6 +1,7 @@
 // The texts of a peak fit: its graph-file lines and its result lines.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,16 @@ std::string SettingsLines(const PeakSettings& settings);
 // field that does not convert. False, changing nothing, for any other index.
 bool LoadSettingsLine(PeakSettings& settings, const char* line, int index);
 
+// Whether the settings hold a fit: some fitted value of their peaks is not 0 (a block that was
+// never fitted holds only zeros, and a fitted peak cannot have a width w of 0).
+bool HasFittedValues(const PeakSettings& settings);
+
+// The fitted intensity, position and width (FWHM) of peak `peak` (from 0, below PeakCount).
+std::array<double, kPeakParameters> ResultValues(PeakModel model, const PeakSettings& settings,
+                                                 int peak);
+
 // The results: per peak i from 1 "%1d:Int= %g", "%1d:Pos = %g", "%1d:Width=%g" with the
-// fitted intensity, position and width (FWHM).
+// ResultValues of peak i - 1.
 std::vector<std::string> ResultLines(PeakModel model, const PeakSettings& settings);
 
 }  // namespace vexo::ext

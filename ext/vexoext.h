@@ -190,6 +190,18 @@ VEXOEXT_API int SETEXTERNALANALYZESECOND(const char* name, VexoExtBlock block, i
 VEXOEXT_API int ENDEXTERNALANALYZE(const VexoExtList* list, const char* name,
                                    VexoExtBlock block) VEXOEXT_NOEXCEPT;
 
+/* The fitted values ENDEXTERNALANALYZE lists, at full precision: for each peak i from 0,
+ * values[3 i + VEXOEXT_PEAK_INTENSITY], [3 i + VEXOEXT_PEAK_POSITION] and
+ * [3 i + VEXOEXT_PEAK_WIDTH] receive its fitted intensity, position and width as FWHM (the
+ * numbers the result lines print with "%g"). `capacity` is the number of doubles at `values`
+ * (the caller's): only the peaks that fit whole are written, so a null `values` with capacity
+ * 0 asks for the count alone. Returns the number of fitted peaks, 1 ... 6; 0, writing nothing,
+ * for an unknown name, a null or refused block, or a block without a fit (every fitted value
+ * 0, as in a new block). The host keeps whether the last fit succeeded: after a failed fit the
+ * block still holds the values of the fit before. */
+VEXOEXT_API int EXTERNALANALYZEPEAKS(const char* name, const VexoExtBlock* block, double* values,
+                                     int capacity) VEXOEXT_NOEXCEPT;
+
 /* Writes the block's settings as graph-file lines ending in CR LF: the count of lines that
  * follow (peaks + 1), the tolerance ("%lf"), then per peak "%d %g %d %g %d %g" (free flag and
  * initial value of intensity, position and width as FWHM). An unknown name or a refused block

@@ -1,6 +1,6 @@
 // Fuzzes the external analyses' settings: arbitrary graph-file lines (or, in one mode, raw
 // block bytes) taken back by LOADEXTERNALANALYZE, then a fit of two peaks' worth of small
-// data, the curves, the results and the lines written again.
+// data, the curves, the results (lines and values) and the lines written again.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -55,6 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)curves;
     VexoExtList list{nullptr, &Discard};
     ENDEXTERNALANALYZE(&list, name, block);
+    double peaks[VEXOEXT_MAX_PEAKS * VEXOEXT_PEAK_PARAMETERS];
+    EXTERNALANALYZEPEAKS(name, &block, peaks, static_cast<int>(data[0] % 20));
     VexoExtWriter writer{nullptr, &Accept};
     SAVEEXTERNALANALYZE(nullptr, &writer, name, block);
     std::free(block.bytes);

@@ -3,10 +3,13 @@
 // graph-file lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -444,6 +447,71 @@ TEST(ExternalAnalysisCurves, UnfittedBlockGivesNoNumbers) {
         1);
     EXPECT_EQ(values[0], VEXOEXT_MISSING_VALUE);
     EXPECT_EQ(values[1], 0.0);
+}
+
+// The fitted values at full precision are the numbers the result lines print.
+TEST(ExternalAnalysisPeaks, FittedValuesAreThoseOfTheResultLines) {
+    for (bool gaussian : {true, false}) {
+        const char* name = gaussian ? "GAUSS_F" : "LOREN_F";
+        std::vector<Peak> truth{{2, 3, 1.5}, {4, 7, 0.8}};
+        Block block;
+        Configure(block, name, SettingsFor({{2.1, 3.1, 1.4}, {3.9, 6.9, 0.9}}));
+        Points points = Synthetic(gaussian, truth, 0, 10, 301);
+        ASSERT_EQ(
+            SETEXTERNALANALYZEFIRST(name, block.handle, 301, points.x.data(), points.y.data()), 3);
+        double values[VEXOEXT_MAX_PEAKS * VEXOEXT_PEAK_PARAMETERS];
+        std::fill(std::begin(values), std::end(values), 99.0);
+        ASSERT_EQ(
+            EXTERNALANALYZEPEAKS(name, &block.handle, values, static_cast<int>(std::size(values))),
+            2);
+        std::vector<std::string> lines = Results(name, block.handle);
+        ASSERT_EQ(lines.size(), 6u);
+        const char* labels[] = {":Int= ", ":Pos = ", ":Width="};
+        for (int peak = 0; peak < 2; ++peak) {
+            for (int parameter = 0; parameter < VEXOEXT_PEAK_PARAMETERS; ++parameter) {
+                const double value = values[peak * VEXOEXT_PEAK_PARAMETERS + parameter];
+                char printed[64];
+                std::snprintf(printed, sizeof printed, "%d%s%g", peak + 1, labels[parameter],
+                              value);
+                EXPECT_EQ(lines[static_cast<std::size_t>(peak * 3 + parameter)], printed);
+            }
+            const Peak& t = truth[static_cast<std::size_t>(peak)];
+            EXPECT_NEAR(values[peak * 3 + VEXOEXT_PEAK_INTENSITY], t.intensity, 1e-7);
+            EXPECT_NEAR(values[peak * 3 + VEXOEXT_PEAK_POSITION], t.position, 1e-7);
+            EXPECT_NEAR(values[peak * 3 + VEXOEXT_PEAK_WIDTH], t.fwhm, 1e-7);
+        }
+        EXPECT_EQ(values[6], 99.0) << "nothing past the fitted peaks";
+
+        // Only whole peaks are written; the count comes back whatever the room.
+        double room[4] = {7, 7, 7, 7};
+        EXPECT_EQ(EXTERNALANALYZEPEAKS(name, &block.handle, room, 4), 2);
+        EXPECT_EQ(room[0], values[0]);
+        EXPECT_EQ(room[2], values[2]);
+        EXPECT_EQ(room[3], 7.0);
+        EXPECT_EQ(EXTERNALANALYZEPEAKS(name, &block.handle, nullptr, 0), 2);
+    }
+}
+
+TEST(ExternalAnalysisPeaks, NothingWithoutAFitOrForAnUnknownName) {
+    Block block;
+    ASSERT_EQ(Init(block, "GAUSS_F"), 0);
+    double values[3] = {7, 7, 7};
+    EXPECT_EQ(EXTERNALANALYZEPEAKS("GAUSS_F", &block.handle, values, 3), 0) << "not fitted";
+    Points points = Synthetic(true, {{1.2, 0.8, 1.3}}, -3, 5, 81);
+    ASSERT_EQ(
+        SETEXTERNALANALYZEFIRST("GAUSS_F", block.handle, 81, points.x.data(), points.y.data()), 2);
+    for (const char* name : {"OTHER", "gauss_f", "", static_cast<const char*>(nullptr)})
+        EXPECT_EQ(EXTERNALANALYZEPEAKS(name, &block.handle, values, 3), 0)
+            << (name ? name : "null");
+    EXPECT_EQ(EXTERNALANALYZEPEAKS("GAUSS_F", nullptr, values, 3), 0);
+    unsigned char small[16] = {};
+    VexoExtBlock refused{small, sizeof small};
+    EXPECT_EQ(EXTERNALANALYZEPEAKS("GAUSS_F", &refused, values, 3), 0);
+    VexoExtBlock empty{nullptr, 0};
+    EXPECT_EQ(EXTERNALANALYZEPEAKS("GAUSS_F", &empty, values, 3), 0);
+    EXPECT_EQ(values[0], 7.0);
+    EXPECT_EQ(EXTERNALANALYZEPEAKS("GAUSS_F", &block.handle, values, 3), 1);
+    EXPECT_NEAR(values[VEXOEXT_PEAK_WIDTH], 1.3, 1e-7);
 }
 
 TEST(ExternalAnalysisLines, ThreePeaksRoundTrip) {

@@ -61,6 +61,7 @@ static void CheckExternalAnalyses(void) {
     char menu[VEXOEXT_MENU_TEXT_SIZE] = "";
     int showResults = 0, drawCurves = 0;
     double x[101], y[101], at[1] = {5.0}, value[1] = {0.0};
+    double peaks[2 * VEXOEXT_PEAK_PARAMETERS] = {0.0};
     int i;
 
     Check(EXTERNALANALYZEABOUT(NULL, &host, 1) == VEXOEXT_ABOUT_RESULT && messageCount == 1 &&
@@ -92,6 +93,12 @@ static void CheckExternalAnalyses(void) {
               strcmp(listed[0], "1:Int= 2") == 0 && strcmp(listed[1], "1:Pos = 5") == 0 &&
               strcmp(listed[2], "1:Width=1") == 0,
           "ENDEXTERNALANALYZE");
+    Check(EXTERNALANALYZEPEAKS("GAUSS_F", &block, peaks, 2 * VEXOEXT_PEAK_PARAMETERS) == 1 &&
+              fabs(peaks[VEXOEXT_PEAK_INTENSITY] - 2.0) < 1e-9 &&
+              fabs(peaks[VEXOEXT_PEAK_POSITION] - 5.0) < 1e-9 &&
+              fabs(peaks[VEXOEXT_PEAK_WIDTH] - 1.0) < 1e-9 && peaks[3] == 0.0 &&
+              EXTERNALANALYZEPEAKS("OTHER", &block, peaks, 3) == 0,
+          "EXTERNALANALYZEPEAKS");
     free(block.bytes);
 }
 
