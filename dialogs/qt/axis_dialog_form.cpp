@@ -10,6 +10,7 @@
 #include "dialogs/axis_dialog.h"
 #include "dialogs/qt/axis_tick_forms.h"
 #include "dialogs/qt/bound_form.h"
+#include "dialogs/qt/colour_swatch.h"
 #include "dialogs/qt/dialog_forms.h"
 #include "dialogs/qt/model_form.h"
 
@@ -74,9 +75,16 @@ DialogEnding RunAxisForm(QWidget* parent, DialogModel& model) {
     form.setWindowTitle(Cp932Text(axis->caption));
     LayOutAxis(form);
     new BoundForm(form, *axis);
-    // After the binding's own handler: the next axis brings its own caption.
-    QObject::connect(FindControl<QPushButton>(form, kAxisNext), &QPushButton::clicked, &form,
-                     [&form, axis] { form.setWindowTitle(Cp932Text(axis->caption)); });
+    auto* font = FindControl<QPushButton>(form, kAxisFont);
+    ShowColourSwatch(*font, axis->labelColor);
+    // After the binding's own handlers: the next axis brings its own caption
+    // and label colour, the font chooser a new colour.
+    const auto show = [&form, font, axis] {
+        form.setWindowTitle(Cp932Text(axis->caption));
+        ShowColourSwatch(*font, axis->labelColor);
+    };
+    QObject::connect(FindControl<QPushButton>(form, kAxisNext), &QPushButton::clicked, &form, show);
+    QObject::connect(font, &QPushButton::clicked, &form, show);
     return form.Run();
 }
 

@@ -112,8 +112,8 @@ QWidget* ContentsList(ModelForm& form) {
 void LayOutEntry(ModelForm& form, const EntryDialog& model) {
     auto* column = new QVBoxLayout(&form);
     auto* head = new QHBoxLayout;
-    QLabel* name = form.AddLabel(kEntryFileName, "");
-    name->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* name = new ElidedLabel(&form);
+    name->setObjectName(ControlName(kEntryFileName));
     head->addWidget(name, 1);
     head->addWidget(form.AddCheck(kEntryVisible, "表示"));
     column->addLayout(head);

@@ -90,6 +90,22 @@ void StyleCombo::paintEvent(QPaintEvent*) {
                    palette());
 }
 
+ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+QSize ElidedLabel::minimumSizeHint() const {
+    return {fontMetrics().height() * 10, QLabel::minimumSizeHint().height()};
+}
+
+void ElidedLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QRect area = contentsRect();
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width()));
+}
+
 EntryPreviewButton::EntryPreviewButton(QWidget* parent, const EntryDialog& model)
     : QPushButton(parent), model_(model) {
     setObjectName(ControlName(kEntryPreview));

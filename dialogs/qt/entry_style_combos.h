@@ -1,9 +1,10 @@
 // The owner-drawn combo boxes of the data-entry form: plot types drawn as their
 // markers (five with a text beside), line types as their names, in the list and
-// in the closed box alike; and the marker preview button.
+// in the closed box alike; the file-name label and the marker preview button.
 #pragma once
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <functional>
@@ -45,6 +46,17 @@ class StyleCombo final : public QComboBox {
 
   private:
     StyleComboKind kind_;
+};
+
+// A label that shows its whole text when it fits and elides the middle of a
+// longer one (a long path keeps its file name in view); text() stays whole.
+class ElidedLabel final : public QLabel {
+  public:
+    explicit ElidedLabel(QWidget* parent);
+    QSize minimumSizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // The disabled button 792 that shows DrawEntryPreview of `model`, which must
