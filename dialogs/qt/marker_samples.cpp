@@ -57,7 +57,7 @@ void PaintDotSample(QPainter& painter, const QRect& rect, const Dot& dot) {
 }
 
 void PaintPlotTypeSample(QPainter& painter, const QRect& rect, int plotType) {
-    Paint(painter, rect, {plotType, kBlack, 1, 0, 0, kBlack});
+    Paint(painter, rect, {plotType, kBlack, 0, 0, 0, kBlack});
 }
 
 }  // namespace vexo

@@ -1,7 +1,10 @@
 // The line-type and plot-type combo boxes.
 #include "dialogs/qt/style_list_widgets.h"
 
+#include <QEvent>
 #include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 
 #include "dialogs/qt/bound_form.h"
@@ -16,7 +19,17 @@ namespace {
 constexpr int kFirstDotShape = 29;
 constexpr const char* kDotShapeNames[] = {"連続直線", "多角形", "曲線", "閉曲線"};
 
-// Draws a plot-type item: the marker on the left, the label after it.
+// One plot-type item in `rect`: the marker on the left, the label after it.
+void PaintPlotTypeItem(QPainter& painter, const QRect& rect, int plotType) {
+    painter.fillRect(rect, Qt::white);
+    const int h = rect.height();
+    PaintPlotTypeSample(painter, QRect(rect.left() + 2, rect.top(), 2 * h, h), plotType);
+    painter.setPen(Qt::black);
+    painter.drawText(rect.adjusted(2 * h + 6, 0, 0, 0), Qt::AlignVCenter,
+                     Utf8Text(PlotTypeItemLabel(plotType)));
+}
+
+// Draws the items of the open list.
 class PlotTypeDelegate final : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -24,13 +37,7 @@ class PlotTypeDelegate final : public QStyledItemDelegate {
                const QModelIndex& index) const override {
         const bool selected = (option.state & QStyle::State_Selected) != 0;
         painter->save();
-        painter->fillRect(option.rect, Qt::white);
-        const int h = option.rect.height();
-        const QRect sample(option.rect.left() + 2, option.rect.top(), 2 * h, h);
-        PaintPlotTypeSample(*painter, sample, index.row());
-        painter->setPen(Qt::black);
-        painter->drawText(option.rect.adjusted(2 * h + 6, 0, 0, 0), Qt::AlignVCenter,
-                          Utf8Text(PlotTypeItemLabel(index.row())));
+        PaintPlotTypeItem(*painter, option.rect, index.row());
         if (selected) {
             painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
             painter->fillRect(option.rect, Qt::white);
@@ -40,6 +47,27 @@ class PlotTypeDelegate final : public QStyledItemDelegate {
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
         const int h = option.fontMetrics.height() + 2;
         return {8 * h, h};
+    }
+};
+
+// Draws the closed combo box: its frame and arrow, and the chosen item as in the list.
+class PlotTypeBoxPainter final : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return QObject::eventFilter(watched, event);
+        auto* combo = static_cast<QComboBox*>(watched);
+        QStylePainter painter(combo);
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = false;
+        option.frame = true;
+        option.subControls = QStyle::SC_All;
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, combo);
+        if (combo->currentIndex() >= 0) PaintPlotTypeItem(painter, field, combo->currentIndex());
+        return true;
     }
 };
 
@@ -60,6 +88,7 @@ void FillPlotTypeList(QComboBox& combo, int count) {
     combo.clear();
     for (int type = 0; type < count; ++type) combo.addItem(Utf8Text(PlotTypeItemLabel(type)));
     combo.setItemDelegate(new PlotTypeDelegate(&combo));
+    combo.installEventFilter(new PlotTypeBoxPainter(&combo));
 }
 
 }  // namespace vexo

@@ -1,11 +1,14 @@
 // Pictures of two forms under the offscreen platform, written as PNG files into
 // the temporary folder (vexo_forms/) for a look: the Japanese texts must be drawn.
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QListWidget>
 
 #include "analysis/curve_range_dialog.h"
 #include "analysis/entry_choice.h"
+#include "dialogs/qt/style_list_widgets.h"
 #include "tests/dialogs_qt/form_driver.h"
 
 namespace vexo::test {
@@ -20,15 +23,19 @@ int InkPixels(const QImage& image) {
     return ink;
 }
 
+void Save(const QImage& image, const char* file) {
+    const QString folder = QDir::temp().filePath("vexo_forms");
+    QDir().mkpath(folder);
+    image.save(folder + "/" + file);
+}
+
 QImage Picture(DialogModel& model, const char* file) {
     QImage image;
     Drive(model, [&](QDialog& d) {
         image = d.grab().toImage();
         Cancel(d);
     });
-    const QString folder = QDir::temp().filePath("vexo_forms");
-    QDir().mkpath(folder);
-    image.save(folder + "/" + file);
+    Save(image, file);
     return image;
 }
 
@@ -57,6 +64,22 @@ TEST(FormPictures, EntryListDrawsSamplesAndTitles) {
     const QImage image = Picture(model, "LISTDIALOG.png");
     ASSERT_FALSE(image.isNull());
     EXPECT_GT(InkPixels(image), 300);
+}
+
+TEST(FormPictures, PlotTypeListOpenAndClosed) {
+    QComboBox combo;
+    FillPlotTypeList(combo, 33);
+    combo.resize(180, 28);
+    combo.setCurrentIndex(5);
+    const QImage closed = combo.grab().toImage();
+    Save(closed, "plot_type_closed.png");
+    EXPECT_GT(InkPixels(closed), 20);
+    combo.show();
+    combo.showPopup();
+    const QImage open = combo.view()->grab().toImage();
+    combo.hidePopup();
+    Save(open, "plot_type_open.png");
+    EXPECT_GT(InkPixels(open), 500);
 }
 
 }  // namespace
