@@ -13,6 +13,7 @@
 #include "analysis/result_dialog.h"
 #include "data/data_values.h"
 #include "document/graph_set.h"
+#include "ext/vexoext_block.h"
 #include "platform/encoding.h"
 #include "platform/file_paths.h"
 #include "render/curve_provider.h"
@@ -39,7 +40,9 @@ bool IsLeastSquaresKind(Kind kind) {
     }
 }
 
-bool IsExternalKind(Kind kind) { return kind == Kind::ExternalDrawn || kind == Kind::ExternalHidden; }
+bool IsExternalKind(Kind kind) {
+    return kind == Kind::ExternalDrawn || kind == Kind::ExternalHidden;
+}
 
 int LastCoefficient(const DataEntry& entry) {
     if (entry.kind == Kind::General) return kConstantCount - 1;
@@ -149,8 +152,26 @@ void WriteCoefficients(std::ostream& out, const DataEntry& entry) {
         << ", \"r\": " << Number(entry.coefficients[kCorrelationIndex]);
 }
 
-void WriteJsonEntry(std::ostream& out, const Graph& graph, int index, const Computed* computed) {
-    const DataEntry& entry = graph.entry(index);
+// The fitted peaks of an external analysis as the extension library holds them.
+void WritePeaks(std::ostream& out, DataEntry& entry) {
+    auto* block = std::get_if<ExternalBlock>(&entry.analysisBlock);
+    const VexoExtBlock handle =
+        block != nullptr ? ExternalBlockHandle(block->bytes) : VexoExtBlock{nullptr, 0};
+    double values[VEXOEXT_MAX_PEAKS * VEXOEXT_PEAK_PARAMETERS];
+    const int peaks = EXTERNALANALYZEPEAKS(entry.analysisName.c_str(), &handle, values,
+                                           VEXOEXT_MAX_PEAKS * VEXOEXT_PEAK_PARAMETERS);
+    out << "\"peaks\": [";
+    for (int peak = 0; peak < peaks; ++peak) {
+        const double* p = values + peak * VEXOEXT_PEAK_PARAMETERS;
+        out << (peak ? ", " : "") << "{\"intensity\": " << Number(p[VEXOEXT_PEAK_INTENSITY])
+            << ", \"position\": " << Number(p[VEXOEXT_PEAK_POSITION])
+            << ", \"fwhm\": " << Number(p[VEXOEXT_PEAK_WIDTH]) << "}";
+    }
+    out << "]";
+}
+
+void WriteJsonEntry(std::ostream& out, Graph& graph, int index, const Computed* computed) {
+    DataEntry& entry = graph.entry(index);
     out << "        {\"index\": " << index + 1
         << ", \"file\": " << Quoted(Cp932ToUtf8(entry.fileName.view()))
         << ", \"points\": " << (computed ? computed->points : 0)
@@ -161,6 +182,10 @@ void WriteJsonEntry(std::ostream& out, const Graph& graph, int index, const Comp
         out << ", ";
         WriteCoefficients(out, entry);
     }
+    if (entry.resultValid && IsExternalKind(entry.kind)) {
+        out << ", ";
+        WritePeaks(out, entry);
+    }
     out << ", ";
     WriteCurve(out, graph, entry, computed ? computed->curves : std::vector<CurveBlock>{});
     out << "}";
@@ -169,7 +194,7 @@ void WriteJsonEntry(std::ostream& out, const Graph& graph, int index, const Comp
 void WriteJson(std::ostream& out, GraphSet& set, const KeepingCurveProvider& keeper) {
     out << "{\n  \"graphs\": [\n";
     for (int g = 0; g < set.Count(); ++g) {
-        const Graph& graph = set.At(g);
+        Graph& graph = set.At(g);
         out << "    {\"index\": " << g + 1
             << ", \"file\": " << Quoted(Cp932ToUtf8(graph.fileName.view())) << ", \"entries\": [";
         bool first = true;

@@ -26,8 +26,9 @@ std::vector<std::string> ResultLines(Graph& graph, int entryIndex);
 // analyses of `curves`) and writes to `out`: for each entry with an analysis
 // its file name, then its ResultLines or "失敗しました" when the analysis has
 // no valid result, a blank line after each; with `json` the document of
-// every graph and analysed entry (coefficients at %.17g, the curve as drawn
-// in data units, invalid points as null). UTF-8; locale-independent.
+// every graph and analysed entry (coefficients, or for a peak fit each
+// peak's intensity, position and FWHM, at %.17g; the curve as drawn in data
+// units; invalid numbers and points as null). UTF-8; locale-independent.
 void WriteReport(GraphSet& set, Services& services, CurveProvider& curves, std::ostream& out,
                  bool json);
 

@@ -180,9 +180,6 @@ struct GeneralFitBlock {
 // belongs to the extension library.
 struct ExternalBlock {
     std::vector<std::uint8_t> bytes;
-    // The settings lines of a graph file (without their count line), kept as
-    // read while no extension library takes them, so that writing gives them back.
-    std::vector<std::string> fileLines;
     bool operator==(const ExternalBlock&) const = default;
 };
 
