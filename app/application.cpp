@@ -10,6 +10,8 @@
 #include "app/program_paths.h"
 #include "app/qt_services.h"
 #include "app/window_placement.h"
+#include "dialogs/qt/dialog_qt_forms.h"
+#include "dialogs/settings.h"
 #include "render/qt/qt_fonts.h"
 
 namespace vexo {
@@ -57,6 +59,7 @@ void PrepareApplication(QApplication& app) {
     app.setApplicationName(QStringLiteral("vexowin"));
     app.setApplicationDisplayName(QString());
     RegisterFontSubstitutions();
+    RegisterDialogQtForms();
 }
 
 int RunApplication(QApplication& app, int embeddingMode, const std::string& documentName) {
@@ -68,12 +71,10 @@ int RunApplication(QApplication& app, int embeddingMode, const std::string& docu
     ProgramState state;
     state.programBase = paths.programBase;
     state.templatePath = paths.templatePath;
-    state.tempDirectory = paths.tempDirectory;
     state.documentName = documentName;
     state.embeddingMode = embeddingMode;
-    // The default data entry; the settings file's reading settings come with
-    // the settings layer.
-    InitDataEntry(state.defaultEntry, 0, "", 0, 0);
+    // The options and the default data entry, before any window exists.
+    state.settings = LoadSettings();
 
     const WindowPlacement placement = ReadWindowPlacement();
     MainWindow window(services, std::move(state));

@@ -3,13 +3,19 @@
 // that their menu items stay disabled.
 #include <QApplication>
 
+#include "analysis/analysis_commands.h"
 #include "analysis/external_analysis.h"
+#include "analysis/least_squares_commands.h"
+#include "analysis/spline_command.h"
+#include "analysis/user_constant_dialog.h"
 #include "app/command_table.h"
 #include "app/image_window.h"
 #include "app/main_window.h"
 #include "app/printing.h"
 #include "app/qt_services.h"
-#include "platform/common_dialogs.h"
+#include "dialogs/data_file_commands.h"
+#include "dialogs/entry_dialog.h"
+#include "dialogs/option_commands.h"
 
 namespace vexo {
 
@@ -17,6 +23,8 @@ void MainWindow::AddCommands() {
     AddGraphCommands();
     AddViewCommands();
     AddOptionCommands();
+    AddDataFileCommands();
+    AddAnalysisCommands();
     commands_[kCmdExit] = [this] { close(); };
     commands_[kCmdHelp] = [this] { services_.ShowHelp({HelpCommand::Index, {}}); };
     commands_[kCmdAboutDll] = [this] { ShowExtensionAbout(services_); };
@@ -31,8 +39,9 @@ void MainWindow::AddGraphCommands() {
         graphs_->DeleteAllGraphs();
     };
     commands_[kCmdReadGraph] = [this] {
+        PrepareEntryDialog();
         graphs_->ReadGraphCommand(
-            [this](const std::string& path) { graphs_->LoadGraphFile(path, false); });
+            [this](const std::string& path) { dataFiles_->OpenFileByName(path); });
     };
     commands_[kCmdSaveGraphs] = [this] { graphs_->SaveGraphs(-1, false); };
     commands_[kCmdSaveCurrentGraph] = [this] {
@@ -45,7 +54,6 @@ void MainWindow::AddGraphCommands() {
         graphs_->SaveGraphs(graphs_->CurrentIndex(), true);
     };
     commands_[kCmdSaveAllAs] = [this] { graphs_->SaveGraphs(-1, true); };
-    commands_[kCmdWithData] = [this] { graphs_->withData = !graphs_->withData; };
     commands_[kCmdSaveAsDefault] = [this] { graphs_->SaveAsDefault(); };
     commands_[kCmdSetTemplate] = [this] { graphs_->SetTemplate(); };
     commands_[kCmdMagnification] = [this] { graphs_->SetGraphMagnification(); };
@@ -63,30 +71,30 @@ void MainWindow::AddGraphCommands() {
 
 void MainWindow::AddViewCommands() {
     commands_[kCmdPrint] = [this] {
-        printing_->PrintAllGraphs(this, *graphs_, services_, display_, image_->render);
-        if (display_.preview) {
+        printing_->PrintAllGraphs(this, *graphs_, services_, Display(), image_->render);
+        if (Display().preview) {
             image_->UpdateScrollRanges();
             Repaint();
         }
     };
     commands_[kCmdPrinterSetup] = [this] {
-        if (printing_->PrinterSetup(this, display_) && display_.preview) {
+        if (printing_->PrinterSetup(this, Display()) && Display().preview) {
             image_->UpdateScrollRanges();
             Repaint();
         }
     };
     commands_[kCmdPreview] = [this] { TogglePreview(); };
     commands_[kCmdShowAll] = [this] {
-        if (display_.showAll) return;
-        display_.showAll = true;
+        if (Display().showAll) return;
+        Display().showAll = true;
         vexo::InvalidatePictures();
         Repaint();
     };
     commands_[kCmdShowSingle] = [this] {
-        if (!display_.showAll) return;
-        display_.showAll = false;
+        if (!Display().showAll) return;
+        Display().showAll = false;
         vexo::InvalidatePictures();
-        if (!display_.preview) Repaint();
+        if (!Display().preview) Repaint();
     };
     commands_[kCmdRedraw] = [this] {
         vexo::InvalidatePictures();
@@ -97,36 +105,131 @@ void MainWindow::AddViewCommands() {
 }
 
 void MainWindow::AddOptionCommands() {
-    commands_[kCmdBackground] = [this] {
-        display_.background = ChooseColour(services_, display_.background);
-        image_->UpdateScrollRanges();
-        Repaint();
+    const std::pair<int, const char*> options[] = {{kCmdTempDirectory, "DIRDIALOG"},
+                                                   {kCmdWildcard, "MY_INPUTDIALOG"},
+                                                   {kCmdSubscript, "SET_SUBSCRIPT"},
+                                                   {kCmdPrintSize, "SET_PRINTSIZE"},
+                                                   {kCmdScreenSize, "SET_PRINTSIZE"},
+                                                   {kCmdSaveSettings, nullptr},
+                                                   {kCmdWithData, nullptr},
+                                                   {kCmdEditor, nullptr},
+                                                   {kCmdBackground, nullptr},
+                                                   {kCmdDrawGrid, nullptr},
+                                                   {kCmdClipping, nullptr},
+                                                   {kCmdSnapNone, nullptr},
+                                                   {kCmdSnap1mm, nullptr},
+                                                   {kCmdSnap2mm, nullptr},
+                                                   {kCmdSnap5mm, nullptr}};
+    for (const auto& [id, form] : options) {
+        commands_[id] = [this, id = id] { RunOption(id); };
+        if (form) commandForms_[id] = {form};
+    }
+    commands_[kCmdReadSettings] = [this] {
+        EntryReferenceChooser chooser;
+        if (Graph* graph = graphs_->Current()) chooser = ReferenceChooserFor(services_, *graph);
+        EditDefaultDataEntry(services_, state_.settings.defaultEntry, chooser);
     };
-    commands_[kCmdClipping] = [this] { display_.clipping = !display_.clipping; };
-    // The grid is drawn over the pictures, never into them: showing it needs
-    // a repaint only.
-    commands_[kCmdDrawGrid] = [this] {
-        display_.grid = !display_.grid;
-        Repaint();
+    commandForms_[kCmdReadSettings] = {"UPDATEDIALOG", "LISTDIALOG2"};
+}
+
+void MainWindow::RunOption(int id) {
+    std::optional<OptionEffect> effect = RunOptionCommand(id, state_.settings, *graphs_, services_);
+    if (!effect) return;
+    if (image_) image_->render.subscript = state_.settings.subscript;
+    if (effect->invalidatePictures) vexo::InvalidatePictures();
+    if (effect->updateScrollRanges && image_) image_->UpdateScrollRanges();
+    if (effect->repaint) Repaint();
+}
+
+void MainWindow::PrepareEntryDialog() {
+    if (!CanShowDialog("UPDATEDIALOG")) {
+        // Without the dialog a new entry takes the default reading settings.
+        dataFiles_->entryDialog = {};
+        return;
+    }
+    dataFiles_->entryDialog = [this](const DataEntry& source, DataEntry& target, int index) {
+        Graph* graph = graphs_->Current();
+        return graph ? OpenDataEntryDialogOn(services_, *graph, source, target, index) : 0;
     };
-    const int steps[] = {1, 100, 200, 500};
-    for (int i = 0; i < 4; ++i)
-        commands_[kCmdSnapNone + i] = [this, step = steps[i]] { state_.snapStep = step; };
+}
+
+void MainWindow::AddDataFileCommands() {
+    const std::pair<int, void (DataFileCommands::*)()> commands[] = {
+        {kCmdOpenDataFiles, &DataFileCommands::OpenDataFiles},
+        {kCmdCloseDataFiles, &DataFileCommands::CloseDataFiles},
+        {kCmdUpdateDataFiles, &DataFileCommands::UpdateDataFiles},
+        {kCmdMoveDataFiles, &DataFileCommands::MoveDataFilesToFront},
+        {kCmdEditDataFiles, &DataFileCommands::EditDataFiles}};
+    for (const auto& [id, run] : commands) {
+        commands_[id] = [this, run = run] {
+            PrepareEntryDialog();
+            (dataFiles_.get()->*run)();
+        };
+        // Choosing among several entries needs the list; opening lists nothing.
+        if (id != kCmdOpenDataFiles) commandForms_[id] = {"LISTDIALOG"};
+    }
+}
+
+void MainWindow::AddGraphCommand(int id, std::vector<const char*> templates,
+                                 std::function<void(Graph&)> run) {
+    commands_[id] = [this, run = std::move(run)] {
+        if (Graph* graph = graphs_->Current()) run(*graph);
+    };
+    if (!templates.empty()) commandForms_[id] = std::move(templates);
+}
+
+void MainWindow::AddAnalysisCommands() {
+    const std::pair<int, Kind> models[] = {{kCmdPolynomial, Kind::Polynomial},
+                                           {kCmdExponential, Kind::Exponential},
+                                           {kCmdLogarithmic, Kind::Logarithmic},
+                                           {kCmdPower, Kind::Power}};
+    for (const auto& [id, kind] : models) {
+        AddGraphCommand(id, {"LISTDIALOG", "LSQ_DIALOG", "SET_RENZOKU", "InformationDialog"},
+                        [this, kind = kind](Graph& graph) {
+                            LeastSquaresByModel(graph, services_, kind, hooks_);
+                        });
+    }
+    AddGraphCommand(kCmdGeneralFit,
+                    {"LISTDIALOG", "SET_USERFUNCTION", "SET_RENZOKU", "InformationDialog"},
+                    [this](Graph& graph) { LeastSquaresByFunction(graph, services_, hooks_); });
+    AddGraphCommand(kCmdEvaluateFit, {"LISTDIALOG"},
+                    [this](Graph& graph) { EvaluateFitCommand(graph, services_, analysis_); });
+    for (int type = 0; type < 3; ++type) {
+        AddGraphCommand(
+            kCmdCubicSpline + type, {"LISTDIALOG", "SET_RENZOKU"},
+            [this, type](Graph& graph) { SplineInterpolation(graph, services_, type, hooks_); });
+    }
+    AddGraphCommand(kCmdClearAnalyses, {"LISTDIALOG"},
+                    [this](Graph& graph) { ClearAnalyses(graph, services_, hooks_); });
+    AddGraphCommand(kCmdDrawFunction, {"LISTDIALOG2", "SET_RENZOKU"},
+                    [this](Graph& graph) { DrawFunction(graph, services_, hooks_); });
+    AddGraphCommand(kCmdConstants, {"SET_USERCONSTANT"},
+                    [this](Graph& graph) { EditUserConstants(graph, services_, hooks_); });
+    AddGraphCommand(kCmdCalculator, {},
+                    [this](Graph& graph) { Calculator(graph, services_, analysis_); });
+}
+
+void MainWindow::AddExternalAnalysisCommand(const ExternalAnalysis& analysis) {
+    AddGraphCommand(analysis.command,
+                    {"LISTDIALOG", "SET_GAUSS", "SET_RENZOKU", "InformationDialog"},
+                    [this, analysis](Graph& graph) {
+                        RunExternalAnalysisCommand(graph, services_, analysis, hooks_);
+                    });
 }
 
 void MainWindow::TogglePreview() {
-    if (display_.preview) {
-        display_.preview = false;
+    if (Display().preview) {
+        Display().preview = false;
     } else {
-        if (!display_.showAll) vexo::InvalidatePictures();
-        display_.preview = true;
+        if (!Display().showAll) vexo::InvalidatePictures();
+        Display().preview = true;
     }
     image_->UpdateScrollRanges();
     Repaint();
 }
 
 void MainWindow::LeavePreview() {
-    display_.preview = false;
+    Display().preview = false;
     image_->UpdateScrollRanges();
     Repaint();
 }

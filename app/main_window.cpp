@@ -5,19 +5,25 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QUrl>
 
 #include "analysis/external_analysis.h"
 #include "app/command_table.h"
 #include "app/image_window.h"
 #include "app/main_menu.h"
 #include "app/menu_state.h"
-#include "app/open_file.h"
 #include "app/printing.h"
 #include "app/qt_services.h"
 #include "app/status_bar.h"
+#include "app/tool_bar.h"
+#include "dialogs/data_file_commands.h"
+#include "dialogs/option_commands.h"
+#include "dialogs/qt/dialog_forms.h"
 
 namespace vexo {
 namespace {
@@ -47,9 +53,15 @@ MainWindow::MainWindow(Services& services, ProgramState state)
 
     graphs_ = std::make_unique<GraphSet>(services_, *this, state_.programBase);
     graphs_->templatePath = state_.templatePath;
-    graphs_->tempDirectory = state_.tempDirectory;
     graphs_->documentName = state_.documentName;
     graphs_->embeddingClient = state_.embeddingMode != 0;
+    ApplySettingsToGraphSet(state_.settings, *graphs_);
+    dataFiles_ = std::make_unique<DataFileCommands>(*graphs_, services_, *this, state_.settings);
+    hooks_.repaint = [this](Graph&) {
+        vexo::InvalidatePictures();
+        Repaint();
+    };
+    hooks_.markModified = [](Graph& graph) { graph.unchanged = 0; };
     printing_ = std::make_unique<Printing>();
 
     menu_ = std::make_unique<MainMenu>(*menuBar(), [this](int id) { Dispatch(id); });
@@ -58,8 +70,11 @@ MainWindow::MainWindow(Services& services, ProgramState state)
 
     client_ = new ClientArea(this, [this] { LayoutClientArea(); });
     setCentralWidget(client_);
-    status_ = new StatusBar(client_);
-    toolBar_ = new ToolBarArea(client_);
+    status_ = CreateStatusBar(client_);
+    toolBar_ = CreateToolBar(
+        client_, [this](int id) { Dispatch(id); },
+        [this](int field, const std::string& text) { services_.SetStatusText(field, text); });
+    setAcceptDrops(true);
     if (qtServices_) {
         qtServices_->SetStatusSink([this](int field, const std::string& text) {
             status_->SetStatusText(field, QString::fromStdString(text));
@@ -78,24 +93,31 @@ void MainWindow::Populate() {
     graphs_->AddGraph();
     CreateImageWindow();
     if (std::optional<PaperSize> paper = printing_->DefaultPaperSize()) {
-        display_.paperWidth = paper->width;
-        display_.paperHeight = paper->height;
+        Display().paperWidth = paper->width;
+        Display().paperHeight = paper->height;
     }
-    if (state_.documentName.size() > 1)
-        OpenFileByName(*graphs_, services_, state_.defaultEntry, state_.documentName);
+    if (state_.documentName.size() > 1) {
+        PrepareEntryDialog();
+        dataFiles_->OpenFileByName(state_.documentName);
+        vexo::InvalidatePictures();
+        Repaint();
+    }
 }
 
 bool MainWindow::AttachExtensionLibrary() {
     std::optional<std::vector<ExternalAnalysis>> analyses = RegisterExternalAnalyses(services_);
     if (!analyses) return false;
-    for (const ExternalAnalysis& analysis : *analyses)
+    for (const ExternalAnalysis& analysis : *analyses) {
         menu_->AppendExternalAnalysis(analysis.command - kCmdExternalAnalysis, analysis.menuText);
+        AddExternalAnalysisCommand(analysis);
+    }
     return true;
 }
 
 void MainWindow::CreateImageWindow() {
-    image_ = new ImageWindow(*graphs_, services_, display_, client_);
+    image_ = new ImageWindow(*graphs_, services_, Display(), client_);
     image_->render.curves = &curves_;
+    image_->render.subscript = state_.settings.subscript;
     image_->show();
     LayoutClientArea();
     image_->setFocus();
@@ -122,6 +144,14 @@ void MainWindow::SetWindowTitle(const std::string& title) {
     setWindowTitle(QString::fromStdString(title));
 }
 
+std::string MainWindow::CommentText() const {
+    return toolBar_ ? toolBar_->CommentText() : std::string();
+}
+
+void MainWindow::SetCommentText(const std::string& text) {
+    if (toolBar_) toolBar_->SetCommentText(text);
+}
+
 void MainWindow::InvalidatePictures() {
     vexo::InvalidatePictures();
 }
@@ -132,8 +162,17 @@ void MainWindow::Repaint() {
 
 // --- Menu state -----------------------------------------------------------------
 
+bool MainWindow::CanShowDialog(const char* templateName) const {
+    return !qtServices_ || FindDialogForm(templateName) != nullptr;
+}
+
 bool MainWindow::HasCommand(int id) const {
-    return commands_.count(id) != 0;
+    if (commands_.count(id) == 0) return false;
+    auto forms = commandForms_.find(id);
+    if (forms == commandForms_.end()) return true;
+    for (const char* name : forms->second)
+        if (!CanShowDialog(name)) return false;
+    return true;
 }
 
 void MainWindow::Dispatch(int id) {
@@ -147,19 +186,19 @@ void MainWindow::UpdateMenuState() {
     input.clipboardHasText = clipboard && clipboard->hasText();
     input.graphCount = graphs_->Count();
     input.currentGraph = graphs_->CurrentIndex();
-    input.showAll = display_.showAll;
-    input.preview = display_.preview;
-    input.paperKnown = display_.PaperKnown();
-    input.clipping = display_.clipping;
-    input.drawGrid = display_.grid;
-    input.withData = graphs_->withData;
-    input.snapStep = state_.snapStep;
+    input.showAll = Display().showAll;
+    input.preview = Display().preview;
+    input.paperKnown = Display().PaperKnown();
+    input.clipping = Display().clipping;
+    input.drawGrid = Display().grid;
+    input.withData = state_.settings.withData;
+    input.snapStep = state_.settings.snapGrid;
     if (const Graph* graph = graphs_->Current()) {
         input.entryCount = graph->entryCount();
         input.xSameAs = graph->axes[kAxisX].sameAs != 0;
         input.ySameAs = graph->axes[kAxisY].sameAs != 0;
     }
-    menu_->Apply(ComputeMenuState(input, state_.snapStep),
+    menu_->Apply(ComputeMenuState(input, state_.settings.snapGrid),
                  [this](int id) { return HasCommand(id); });
 }
 
@@ -206,7 +245,7 @@ bool MainWindow::HandleKey(int key, Qt::KeyboardModifiers) {
             return true;
         case Qt::Key_Escape:
             // No edit mode of the image window exists yet to be cancelled first.
-            if (display_.preview) LeavePreview();
+            if (Display().preview) LeavePreview();
             return true;
         case Qt::Key_F1:
             services_.ShowHelp({HelpCommand::Keyword, "コマンド"});
@@ -214,6 +253,9 @@ bool MainWindow::HandleKey(int key, Qt::KeyboardModifiers) {
         case Qt::Key_F2:
             vexo::InvalidatePictures();
             Repaint();
+            return true;
+        case Qt::Key_F3:
+            Dispatch(kCmdCalculator);
             return true;
         case Qt::Key_F6:
         case Qt::Key_F7:
@@ -263,6 +305,33 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     closing_ = true;
     StoreWindowPlacement(CurrentPlacement());
     event->accept();
+}
+
+// --- Dropped files ----------------------------------------------------------------
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const QMimeData* mime = event->mimeData();
+    if (!mime->hasUrls()) return;
+    for (const QUrl& url : mime->urls()) {
+        if (url.isLocalFile()) {
+            event->acceptProposedAction();
+            return;
+        }
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    std::vector<std::string> paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) paths.push_back(url.toLocalFile().toStdString());
+    if (paths.empty()) return;
+    event->acceptProposedAction();
+    DropFiles(paths);
+}
+
+void MainWindow::DropFiles(const std::vector<std::string>& nativePaths) {
+    PrepareEntryDialog();
+    dataFiles_->DropFiles(nativePaths);
 }
 
 // --- Placement --------------------------------------------------------------------

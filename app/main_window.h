@@ -9,31 +9,33 @@
 #include <memory>
 #include <string>
 
+#include "analysis/analysis_commands.h"
 #include "analysis/analysis_curves.h"
+#include "analysis/external_analysis.h"
 #include "app/window_placement.h"
+#include "dialogs/settings.h"
 #include "document/graph_model.h"
 #include "document/graph_set.h"
 #include "render/painting.h"
 
 namespace vexo {
 
+class DataFileCommands;
 class ImageWindow;
 class MainMenu;
 class Printing;
 class QtServices;
 class StatusBar;
-class ToolBarArea;
+class ToolBar;
 
-// What the program holds besides the graph set (options of the settings
-// layer, paths, the start-up mode).
+// What the program holds besides the graph set: paths, the start-up mode and
+// the options of the settings file with the default data entry.
 struct ProgramState {
-    std::string programBase;    // record path
-    std::string templatePath;   // record path
-    std::string tempDirectory;  // record path
-    std::string documentName;   // record path: the file named at start
-    int embeddingMode = 0;      // 0 … 4
-    int snapStep = 100;         // page units
-    DataEntry defaultEntry;     // the reading settings new data files start from
+    std::string programBase;                // record path
+    std::string templatePath;               // record path
+    std::string documentName;               // record path: the file named at start
+    int embeddingMode = 0;                  // 0 … 4
+    Settings settings = DefaultSettings();  // as LoadSettings read them
 };
 
 class MainWindow final : public QMainWindow, public GraphSetView {
@@ -47,16 +49,22 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     GraphSet& Graphs() { return *graphs_; }
     ImageWindow& Image() { return *image_; }
     StatusBar& Status() { return *status_; }
+    ToolBar& Tools() { return *toolBar_; }
     MainMenu& Menu() { return *menu_; }
-    DisplaySettings& Display() { return display_; }
+    DisplaySettings& Display() { return state_.settings.display; }
     ProgramState& State() { return state_; }
+    Settings& Options() { return state_.settings; }
+    DataFileCommands& DataFiles() { return *dataFiles_; }
     Printing& Printer() { return *printing_; }
 
     // Runs command `id` as the menu or the tool bar would; a command this
     // program does not have yet does nothing.
     void Dispatch(int id);
-    // Whether command `id` is built (its menu item can be enabled).
+    // Whether command `id` is built and every dialog it shows has a form
+    // (its menu item can be enabled).
     bool HasCommand(int id) const;
+    // Opens files dropped on the window (native paths), in drop order.
+    void DropFiles(const std::vector<std::string>& nativePaths);
     // Enables, disables and checks the menu items for the state of the moment.
     void UpdateMenuState();
     // The keys of the main window; false when the key is not one of them.
@@ -83,9 +91,11 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     // --- GraphSetView --------------------------------------------------------
     void SetGraphList(const std::vector<std::string>& items, int checked) override;
     void SetWindowTitle(const std::string& title) override;
-    std::string CommentText() const override { return comment_; }
-    void SetCommentText(const std::string& text) override { comment_ = text; }
-    bool ShowsSeveralGraphs() const override { return display_.preview || display_.showAll; }
+    std::string CommentText() const override;
+    void SetCommentText(const std::string& text) override;
+    bool ShowsSeveralGraphs() const override {
+        return state_.settings.display.preview || state_.settings.display.showAll;
+    }
     bool HasSelection() const override { return false; }
     void ClearSelection() override {}
     void InvalidatePictures() override;
@@ -95,12 +105,27 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void AddCommands();
     void AddGraphCommands();
     void AddViewCommands();
     void AddOptionCommands();
+    void AddDataFileCommands();
+    void AddAnalysisCommands();
+    void AddExternalAnalysisCommand(const ExternalAnalysis& analysis);
+    // Adds command `id` running `run` on the current graph, which needs the
+    // forms of `templates` ("LISTDIALOG", …) to be shown.
+    void AddGraphCommand(int id, std::vector<const char*> templates,
+                         std::function<void(Graph&)> run);
+    void RunOption(int id);
+    // Whether the dialog `templateName` can be shown (always, unless the
+    // services are Qt's and no form is registered for it).
+    bool CanShowDialog(const char* templateName) const;
+    // The data-entry dialog of adding and updating when it can be shown.
+    void PrepareEntryDialog();
     void TogglePreview();
     void LeavePreview();
     void SelectGraphIfOther(int index);
@@ -109,18 +134,20 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     Services& services_;
     QtServices* qtServices_;  // the same services when they are Qt's, else null
     ProgramState state_;
-    DisplaySettings display_;
-    std::string comment_;           // the tool bar's comment field
     AnalysisCurveProvider curves_;  // the fits and splines the bodies draw
+    AnalysisSession analysis_;      // what the analysis commands remember
+    AnalysisCommandHooks hooks_;
     std::unique_ptr<GraphSet> graphs_;
+    std::unique_ptr<DataFileCommands> dataFiles_;
     std::unique_ptr<Printing> printing_;
     std::unique_ptr<MainMenu> menu_;
     QWidget* client_ = nullptr;
-    ToolBarArea* toolBar_ = nullptr;
+    ToolBar* toolBar_ = nullptr;
     ImageWindow* image_ = nullptr;
     StatusBar* status_ = nullptr;
     std::map<int, std::function<void()>> commands_;
-    bool closing_ = false;  // the close question has been answered
+    std::map<int, std::vector<const char*>> commandForms_;  // the dialogs each command shows
+    bool closing_ = false;                                  // the close question has been answered
 };
 
 }  // namespace vexo

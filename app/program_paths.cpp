@@ -26,7 +26,6 @@ ProgramPaths LocateProgramPaths(std::string_view programDirectory) {
     const std::string config = ConfigDirectory();
     ProgramPaths paths;
     paths.programBase = Record(config + "/vexowin");
-    paths.tempDirectory = Record(config);
     const std::string own = config + "/" + std::string(kDefaultFileName);
     const std::string shipped = std::string(programDirectory) + "/" + std::string(kDefaultFileName);
     paths.templatePath = Record(IsFile(own) || !IsFile(shipped) ? own : shipped);

@@ -1,6 +1,7 @@
 // Where the program keeps its files: the program base (the default file
-// "vexowin.VXP" that "Save as default" writes) in the configuration folder, the
-// template every new graph starts from, and the temporary directory.
+// "vexowin.VXP" that "Save as default" writes) in the configuration folder and
+// the template every new graph starts from. The temporary directory is the
+// settings file's (`TempDir`).
 #pragma once
 
 #include <string>
@@ -13,9 +14,8 @@ inline constexpr std::string_view kDefaultFileName = "vexowin.VXP";
 
 // Record paths (code page 932, "/" separators).
 struct ProgramPaths {
-    std::string programBase;    // "<config>/vexowin", without extension
-    std::string templatePath;   // programBase + ".VXP" once saved, else the shipped copy
-    std::string tempDirectory;  // the configuration folder, until the settings name another
+    std::string programBase;   // "<config>/vexowin", without extension
+    std::string templatePath;  // programBase + ".VXP" once saved, else the shipped copy
 };
 
 // The paths for a program installed in `programDirectory` (a native path): the

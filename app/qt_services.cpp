@@ -19,7 +19,7 @@
 
 #include <cerrno>
 
-#include "app/dialog_forms.h"
+#include "dialogs/qt/dialog_forms.h"
 #include "app/font_colour_dialog.h"
 
 namespace vexo {

@@ -1,4 +1,4 @@
-// Layout and painting of the status bar and the tool-bar strip.
+// Layout and painting of the status bar.
 #include "app/status_bar.h"
 
 #include <QFontMetrics>
@@ -10,7 +10,6 @@ namespace vexo {
 namespace {
 
 constexpr std::array<int, StatusBar::kFieldCount> kFieldCharacters = {17, 20, 40};
-constexpr int kButtonSize = 23;
 
 }  // namespace
 
@@ -86,24 +85,10 @@ void StatusBar::paintEvent(QPaintEvent*) {
     }
 }
 
-ToolBarArea::ToolBarArea(QWidget* parent) : QWidget(parent) {
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Button);
-}
-
-int ToolBarArea::BarHeight() const {
-    return std::max(QFontMetrics(font()).height() + 6, kButtonSize) + 2;
-}
-
-int ToolBarArea::PlaceToolBar(const QRect& client) {
-    const int height = BarHeight();
-    setGeometry(client.left(), client.top(), client.width(), height);
-    return height;
-}
-
-void ToolBarArea::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(0, height() - 1, width(), 1, palette().color(QPalette::WindowText));
+StatusBar* CreateStatusBar(QWidget* parent) {
+    auto* bar = new StatusBar(parent);
+    bar->show();
+    return bar;
 }
 
 }  // namespace vexo

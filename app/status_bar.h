@@ -38,19 +38,8 @@ class StatusBar final : public QWidget {
     std::array<QString, kFieldCount> texts_;
 };
 
-// The strip along the top of the main window that holds the tool bar; for now
-// only its height and its bottom line.
-class ToolBarArea final : public QWidget {
-    Q_OBJECT
-  public:
-    explicit ToolBarArea(QWidget* parent);
-    // Moves the area to the top of `client` across its full width; returns its
-    // height: the system font's text height h + 6, at least 23 (the buttons), plus 2.
-    int PlaceToolBar(const QRect& client);
-    int BarHeight() const;
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-};
+// Creates the status bar as a child of `parent` (visible, placed by
+// PlaceStatusBar); the parent owns it.
+StatusBar* CreateStatusBar(QWidget* parent);
 
 }  // namespace vexo

@@ -29,8 +29,6 @@ class MainWindowTest : public ::testing::Test {
         ProgramState state;
         state.programBase = paths.programBase;
         state.templatePath = paths.templatePath;
-        state.tempDirectory = paths.tempDirectory;
-        InitDataEntry(state.defaultEntry, 0, "", 0, 0);
         window = std::make_unique<MainWindow>(services, std::move(state));
         window->resize(640, 480);
         EXPECT_EQ(window->windowTitle(), "Vexo for Windows");  // before the first graph
@@ -242,7 +240,7 @@ TEST_F(MainWindowTest, MenuStateFollowsTheGraphCount) {
     while (window->Graphs().Count() < 10) window->Dispatch(kCmdAddGraph);
     EXPECT_FALSE(Enabled(kCmdAddGraph));
     // Commands whose operations are not in the program yet stay disabled.
-    for (int id : {kCmdXAxis, kCmdCopyPicture, kCmdPolynomial, kCmdAbout, kCmdSaveSettings})
+    for (int id : {kCmdXAxis, kCmdCopyPicture, kCmdCopyCurves, kCmdAbout})
         EXPECT_FALSE(Enabled(id)) << id;
 }
 

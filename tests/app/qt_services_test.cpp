@@ -13,8 +13,8 @@
 
 #include <cerrno>
 
-#include "app/dialog_forms.h"
 #include "app/font_colour_dialog.h"
+#include "dialogs/qt/dialog_forms.h"
 
 namespace vexo {
 namespace {

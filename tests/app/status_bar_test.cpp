@@ -1,4 +1,4 @@
-// The status bar's fields and the tool-bar strip's height.
+// The status bar's fields and their layout.
 #include "app/status_bar.h"
 
 #include <gtest/gtest.h>
@@ -30,19 +30,6 @@ TEST(StatusBar, LayoutOfTheFields) {
     EXPECT_EQ(bar.FieldRect(2).left(), bar.FieldRect(1).left() + widths[1] + 8 * b);
     EXPECT_EQ(bar.PlaceStatusBar(QRect(0, 0, 600, 400)), bar.BarHeight());
     EXPECT_EQ(bar.geometry(), QRect(0, 400 - bar.BarHeight(), 600, bar.BarHeight()));
-}
-
-TEST(ToolBarArea, HeightFollowsTheFontWithTheButtonsAsMinimum) {
-    ToolBarArea area(nullptr);
-    for (int pixels : {8, 30}) {
-        QFont font = area.font();
-        font.setPixelSize(pixels);
-        area.setFont(font);
-        const int h = QFontMetrics(font).height();
-        EXPECT_EQ(area.BarHeight(), std::max(h + 6, 23) + 2) << pixels;
-        EXPECT_EQ(area.PlaceToolBar(QRect(0, 0, 500, 300)), area.BarHeight());
-        EXPECT_EQ(area.geometry(), QRect(0, 0, 500, area.BarHeight()));
-    }
 }
 
 }  // namespace
