@@ -94,7 +94,12 @@ void ResolveDataPaths(Graph& graph, Services& services, bool embeddedData,
         } else if (!IsFullPath(stored)) {
             name = d + stored;
         }
-        ProbeFile(name);  // takes a name that differs only in case
+        // ProbeFile takes a name that differs only in case. A figure named by its
+        // title but not extracted is looked for beside the graph, as data files are.
+        if (IsNotFound(ProbeFile(name)) && embeddedData) {
+            std::string beside = d + SplitPath(stored).title;
+            if (ProbeFile(beside) == 0) name = beside;
+        }
         arrow.graFile.assign(name);
     }
 }

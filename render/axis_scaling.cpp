@@ -7,6 +7,8 @@
 #include <limits>
 #include <utility>
 
+#include "gra/pictor.h"
+
 namespace vexo {
 
 namespace {
@@ -302,8 +304,13 @@ Box GetGraphExtent(Graph& graph) {
         ExtendDrawnExtent(graph, b.x1, b.y1);
         ExtendDrawnExtent(graph, b.x2, b.y2);
     };
+    // A figure that drew nothing records the player's inverted "empty" rectangle;
+    // taken as two points it would widen the extent over the whole page.
+    const Box nothingCovered{PICTOR_EMPTY_LOW, PICTOR_EMPTY_LOW, PICTOR_EMPTY_HIGH,
+                             PICTOR_EMPTY_HIGH};
     for (const Arrow& arrow : graph.arrows)
-        if (arrow.inUse) addBox(arrow.box);
+        if (arrow.inUse && !(arrow.shape == kShapeGra && arrow.box == nothingCovered))
+            addBox(arrow.box);
     for (const Dot& dot : graph.dots)
         if (dot.inUse) addBox(dot.box);
     for (const Title& title : graph.titles)

@@ -117,5 +117,24 @@ TEST(ResolveDataPaths, GraFilesWithoutADirectoryGoToTheGraphsDirectory) {
     EXPECT_EQ(graph->arrows[3].graFile, "");
 }
 
+// A file named by titles but shipped without its data blocks (as the examples
+// are): data files and figures not in the temporary directory are found beside
+// the graph.
+TEST(ResolveDataPaths, TitlesNotExtractedAreFoundBesideTheGraph) {
+    ScriptedServices services;
+    TempDirectory dir;
+    TempDirectory temp;
+    WriteBytes(dir / "run.dat", "1\r\n");
+    WriteBytes(dir / "fig.gra", "G\r\n");
+    auto graph = GraphWith(services, dir / "g.vxp", {"run.dat"});
+    graph->arrows[0].inUse = 1;
+    graph->arrows[0].shape = kShapeGra;
+    graph->arrows[0].graFile.assign("fig.gra");
+    ResolveDataPaths(*graph, services, true, temp.path());
+    EXPECT_EQ(graph->entry(0).fileName, dir / "run.dat");
+    EXPECT_EQ(graph->arrows[0].graFile, dir / "fig.gra");
+    EXPECT_TRUE(services.messages.empty());
+}
+
 }  // namespace
 }  // namespace vexo

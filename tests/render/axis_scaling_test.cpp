@@ -206,6 +206,12 @@ TEST(DrawnExtent, WidensByPointsAndRecordedBoxes) {
     g->titles[5].box = {6000, 11000, 7000, 13000};
     EXPECT_EQ(GetGraphExtent(*g), (Box{2000, 1000, 19000, 13000}));
     EXPECT_EQ(g->drawnExtent, (Box{2000, 1000, 19000, 13000}));
+
+    // A GRA figure whose file could not be played covers nothing and widens nothing.
+    g->arrows[6].inUse = 1;
+    g->arrows[6].shape = kShapeGra;
+    g->arrows[6].box = {30000, 30000, -30000, -30000};
+    EXPECT_EQ(GetGraphExtent(*g), (Box{2000, 1000, 19000, 13000}));
 }
 
 // A graph whose one entry reads `lines` from a file in a fresh directory.
