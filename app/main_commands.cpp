@@ -170,8 +170,8 @@ void MainWindow::AddDataFileCommands() {
     }
 }
 
-void MainWindow::AddGraphCommand(int id, std::vector<const char*> templates,
-                                 std::function<void(Graph&)> run) {
+void MainWindow::AddCurrentGraphCommand(int id, std::vector<const char*> templates,
+                                        std::function<void(Graph&)> run) {
     commands_[id] = [this, run = std::move(run)] {
         if (Graph* graph = graphs_->Current()) run(*graph);
     };
@@ -184,37 +184,38 @@ void MainWindow::AddAnalysisCommands() {
                                            {kCmdLogarithmic, Kind::Logarithmic},
                                            {kCmdPower, Kind::Power}};
     for (const auto& [id, kind] : models) {
-        AddGraphCommand(id, {"LISTDIALOG", "LSQ_DIALOG", "SET_RENZOKU", "InformationDialog"},
-                        [this, kind = kind](Graph& graph) {
-                            LeastSquaresByModel(graph, services_, kind, hooks_);
-                        });
+        AddCurrentGraphCommand(id, {"LISTDIALOG", "LSQ_DIALOG", "SET_RENZOKU", "InformationDialog"},
+                               [this, kind = kind](Graph& graph) {
+                                   LeastSquaresByModel(graph, services_, kind, hooks_);
+                               });
     }
-    AddGraphCommand(kCmdGeneralFit,
-                    {"LISTDIALOG", "SET_USERFUNCTION", "SET_RENZOKU", "InformationDialog"},
-                    [this](Graph& graph) { LeastSquaresByFunction(graph, services_, hooks_); });
-    AddGraphCommand(kCmdEvaluateFit, {"LISTDIALOG"},
-                    [this](Graph& graph) { EvaluateFitCommand(graph, services_, analysis_); });
+    AddCurrentGraphCommand(
+        kCmdGeneralFit, {"LISTDIALOG", "SET_USERFUNCTION", "SET_RENZOKU", "InformationDialog"},
+        [this](Graph& graph) { LeastSquaresByFunction(graph, services_, hooks_); });
+    AddCurrentGraphCommand(kCmdEvaluateFit, {"LISTDIALOG"}, [this](Graph& graph) {
+        EvaluateFitCommand(graph, services_, analysis_);
+    });
     for (int type = 0; type < 3; ++type) {
-        AddGraphCommand(
+        AddCurrentGraphCommand(
             kCmdCubicSpline + type, {"LISTDIALOG", "SET_RENZOKU"},
             [this, type](Graph& graph) { SplineInterpolation(graph, services_, type, hooks_); });
     }
-    AddGraphCommand(kCmdClearAnalyses, {"LISTDIALOG"},
-                    [this](Graph& graph) { ClearAnalyses(graph, services_, hooks_); });
-    AddGraphCommand(kCmdDrawFunction, {"LISTDIALOG2", "SET_RENZOKU"},
-                    [this](Graph& graph) { DrawFunction(graph, services_, hooks_); });
-    AddGraphCommand(kCmdConstants, {"SET_USERCONSTANT"},
-                    [this](Graph& graph) { EditUserConstants(graph, services_, hooks_); });
-    AddGraphCommand(kCmdCalculator, {},
-                    [this](Graph& graph) { Calculator(graph, services_, analysis_); });
+    AddCurrentGraphCommand(kCmdClearAnalyses, {"LISTDIALOG"},
+                           [this](Graph& graph) { ClearAnalyses(graph, services_, hooks_); });
+    AddCurrentGraphCommand(kCmdDrawFunction, {"LISTDIALOG2", "SET_RENZOKU"},
+                           [this](Graph& graph) { DrawFunction(graph, services_, hooks_); });
+    AddCurrentGraphCommand(kCmdConstants, {"SET_USERCONSTANT"},
+                           [this](Graph& graph) { EditUserConstants(graph, services_, hooks_); });
+    AddCurrentGraphCommand(kCmdCalculator, {},
+                           [this](Graph& graph) { Calculator(graph, services_, analysis_); });
 }
 
 void MainWindow::AddExternalAnalysisCommand(const ExternalAnalysis& analysis) {
-    AddGraphCommand(analysis.command,
-                    {"LISTDIALOG", "SET_GAUSS", "SET_RENZOKU", "InformationDialog"},
-                    [this, analysis](Graph& graph) {
-                        RunExternalAnalysisCommand(graph, services_, analysis, hooks_);
-                    });
+    AddCurrentGraphCommand(analysis.command,
+                           {"LISTDIALOG", "SET_GAUSS", "SET_RENZOKU", "InformationDialog"},
+                           [this, analysis](Graph& graph) {
+                               RunExternalAnalysisCommand(graph, services_, analysis, hooks_);
+                           });
 }
 
 void MainWindow::TogglePreview() {

@@ -118,8 +118,8 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     void AddExternalAnalysisCommand(const ExternalAnalysis& analysis);
     // Adds command `id` running `run` on the current graph, which needs the
     // forms of `templates` ("LISTDIALOG", …) to be shown.
-    void AddGraphCommand(int id, std::vector<const char*> templates,
-                         std::function<void(Graph&)> run);
+    void AddCurrentGraphCommand(int id, std::vector<const char*> templates,
+                                std::function<void(Graph&)> run);
     void RunOption(int id);
     // Whether the dialog `templateName` can be shown (always, unless the
     // services are Qt's and no form is registered for it).
