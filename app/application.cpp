@@ -10,7 +10,9 @@
 #include "app/program_paths.h"
 #include "app/qt_services.h"
 #include "app/window_placement.h"
+#include "dialogs/qt/axis_and_entry_forms.h"
 #include "dialogs/qt/dialog_qt_forms.h"
+#include "dialogs/qt/model_form.h"
 #include "dialogs/settings.h"
 #include "render/qt/qt_fonts.h"
 
@@ -60,10 +62,17 @@ void PrepareApplication(QApplication& app) {
     app.setApplicationDisplayName(QString());
     RegisterFontSubstitutions();
     RegisterDialogQtForms();
+    RegisterAxisAndEntryForms();
 }
 
 int RunApplication(QApplication& app, int embeddingMode, const std::string& documentName) {
     QtServices services;
+    // The forms that choose colours themselves reach the shell's choosers, for
+    // as long as the services live.
+    struct FormServices {
+        explicit FormServices(Services& s) { SetDialogFormServices(&s); }
+        ~FormServices() { SetDialogFormServices(nullptr); }
+    } formServices(services);
 
     // Paths: the program base and template in the configuration folder, the
     // shipped template as the fallback.

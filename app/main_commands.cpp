@@ -13,8 +13,11 @@
 #include "app/main_window.h"
 #include "app/printing.h"
 #include "app/qt_services.h"
+#include "dialogs/about_dialog.h"
+#include "dialogs/axis_dialog.h"
 #include "dialogs/data_file_commands.h"
 #include "dialogs/entry_dialog.h"
+#include "dialogs/frame_dialog.h"
 #include "dialogs/option_commands.h"
 
 namespace vexo {
@@ -25,6 +28,7 @@ void MainWindow::AddCommands() {
     AddOptionCommands();
     AddDataFileCommands();
     AddAnalysisCommands();
+    AddSettingsDialogCommands();
     commands_[kCmdExit] = [this] { close(); };
     commands_[kCmdHelp] = [this] { services_.ShowHelp({HelpCommand::Index, {}}); };
     commands_[kCmdAboutDll] = [this] { ShowExtensionAbout(services_); };
@@ -130,6 +134,20 @@ void MainWindow::AddOptionCommands() {
         EditDefaultDataEntry(services_, state_.settings.defaultEntry, chooser);
     };
     commandForms_[kCmdReadSettings] = {"UPDATEDIALOG", "LISTDIALOG2"};
+}
+
+void MainWindow::AddSettingsDialogCommands() {
+    for (int axis = 0; axis < 4; ++axis) {
+        commands_[kCmdXAxis + axis] = [this, axis] {
+            OpenAxisDialog(*graphs_, services_, *this, axis);
+        };
+        commandForms_[kCmdXAxis + axis] = {"SET_SCALE", "SetScaleSub1", "SetScaleSub2"};
+    }
+    AddCurrentGraphCommand(kCmdFrame, {"SET_POSITION"}, [this](Graph& graph) {
+        OpenFrameDialog(services_, *this, graph);
+    });
+    commands_[kCmdAbout] = [this] { ShowAbout(services_); };
+    commandForms_[kCmdAbout] = {"AboutDialog"};
 }
 
 void MainWindow::RunOption(int id) {

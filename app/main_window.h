@@ -115,6 +115,8 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     void AddOptionCommands();
     void AddDataFileCommands();
     void AddAnalysisCommands();
+    // The axis, frame and About dialogs.
+    void AddSettingsDialogCommands();
     void AddExternalAnalysisCommand(const ExternalAnalysis& analysis);
     // Adds command `id` running `run` on the current graph, which needs the
     // forms of `templates` ("LISTDIALOG", …) to be shown.

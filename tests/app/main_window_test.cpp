@@ -240,8 +240,13 @@ TEST_F(MainWindowTest, MenuStateFollowsTheGraphCount) {
     while (window->Graphs().Count() < 10) window->Dispatch(kCmdAddGraph);
     EXPECT_FALSE(Enabled(kCmdAddGraph));
     // Commands whose operations are not in the program yet stay disabled.
-    for (int id : {kCmdXAxis, kCmdCopyPicture, kCmdCopyCurves, kCmdAbout})
-        EXPECT_FALSE(Enabled(id)) << id;
+    for (int id : {kCmdCopyPicture, kCmdCopyCurves}) EXPECT_FALSE(Enabled(id)) << id;
+    // The axis dialogs: U and R follow X and Y while their same-as flags are set.
+    for (int id : {int{kCmdXAxis}, int{kCmdYAxis}, int{kCmdFrame}, int{kCmdAbout}})
+        EXPECT_TRUE(Enabled(id)) << id;
+    EXPECT_FALSE(Enabled(kCmdUAxis));
+    window->Graphs().Current()->axes[kAxisX].sameAs = 0;
+    EXPECT_TRUE(Enabled(kCmdUAxis));
 }
 
 TEST_F(MainWindowTest, FunctionKeysSelectExistingGraphsOnly) {
