@@ -108,13 +108,13 @@ void EvaluateFitCommand(Graph& graph, Services& services, AnalysisSession& sessi
     EntrySelection selection{};
     if (ChooseDataEntries(graph, services, choice, selection) <= 0) return;
     std::optional<std::string> text =
-        AskText(services, "最小二乗による値評価", "Ｘ値:", FormatNumber(session.lastEvaluationX),
+        AskText(services, "最小二乗による値評価", "Ｘ値:", FormatDialogNumber(session.lastEvaluationX),
                 kEvaluationTextSize);
     if (!text) return;
-    double x = ReadDecimal(*text, text->size());
+    double x = ReadDialogNumber(*text, text->size());
     session.lastEvaluationX = x;
     for (int i : ChosenEntries(graph, selection))
-        ShowError(services, "確認", FormatNumber(EvaluateFit(graph, i, x)));
+        ShowError(services, "確認", FormatDialogNumber(EvaluateFit(graph, i, x)));
 }
 
 void DrawFunction(Graph& graph, Services& services, const AnalysisCommandHooks& hooks) {

@@ -10,8 +10,8 @@ namespace vexo {
 
 CurveRangeDialog CurveRangeDialog::From(const DataEntry& entry, bool enableOutsideRange) {
     CurveRangeDialog dialog;
-    dialog.from = FormatNumber(entry.curveFrom);
-    dialog.to = FormatNumber(entry.curveTo);
+    dialog.from = FormatDialogNumber(entry.curveFrom);
+    dialog.to = FormatDialogNumber(entry.curveTo);
     dialog.division = std::to_string(entry.curvePoints - 1);
     // 3 and 4 are the logarithmic and reciprocal spacings too.
     switch (entry.spacing) {
@@ -29,8 +29,8 @@ CurveRangeDialog CurveRangeDialog::From(const DataEntry& entry, bool enableOutsi
     // Curves are drawn with every line type, the filled area included.
     dialog.lineTypes = {"線なし", "実線", "破線", "点線", "一点鎖線", "二点鎖線", "面"};
     dialog.lineType = std::clamp<int>(entry.curveLineType, kLineNone, kLineArea);
-    dialog.width = FormatMillimetres(entry.curveLine.width);
-    dialog.pitch = FormatMillimetres(entry.curveLine.pitch);
+    dialog.width = MillimetreText(entry.curveLine.width);
+    dialog.pitch = MillimetreText(entry.curveLine.pitch);
     dialog.colour = entry.curveLine.color;
     dialog.outsideRange = entry.outsideRange != 0;
     dialog.outsideRangeEnabled = enableOutsideRange;
@@ -38,15 +38,15 @@ CurveRangeDialog CurveRangeDialog::From(const DataEntry& entry, bool enableOutsi
 }
 
 void CurveRangeDialog::Store(DataEntry& entry) const {
-    entry.curveFrom = ReadDecimal(from, kNumberLength);
-    entry.curveTo = ReadDecimal(to, kNumberLength);
+    entry.curveFrom = ReadDialogNumber(from, kNumberLength);
+    entry.curveTo = ReadDialogNumber(to, kNumberLength);
     unsigned n = std::min(ReadUnsigned(division), 32766u);
     entry.curvePoints = static_cast<std::int16_t>(n + 1);
     entry.spacing = static_cast<std::int16_t>(std::clamp(spacing, 0, 2));
     entry.curveLineType =
         static_cast<std::int16_t>(std::clamp<int>(lineType, kLineNone, kLineArea));
-    entry.curveLine.width = ReadMillimetres(width);
-    entry.curveLine.pitch = ReadMillimetres(pitch);
+    entry.curveLine.width = ReadMillimetreText(width);
+    entry.curveLine.pitch = ReadMillimetreText(pitch);
     entry.curveLine.color = colour;
     if (outsideRangeEnabled) entry.outsideRange = outsideRange ? 1 : 0;
 }

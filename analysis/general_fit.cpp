@@ -184,7 +184,7 @@ StepResult TryStep(FitWork& work, Parameters& a, NormalEquations& current, doubl
 }
 
 void ShowProgress(Services& services, int step, double chiSquare) {
-    services.SetStatusText(1, std::to_string(step) + ": chi^2= " + FormatNumber(chiSquare));
+    services.SetStatusText(1, std::to_string(step) + ": chi^2= " + FormatDialogNumber(chiSquare));
 }
 
 // Runs the steps from the initial values; true when the fit converged, with

@@ -19,8 +19,8 @@ LsqDialog LsqDialog::From(const DataEntry& entry, Kind kind) {
         dialog.degreeIndex = 0;
     }
     dialog.throughFixedPoint = (entry.fitFlags & kFitThroughFixedPoint) != 0;
-    dialog.fixedX = FormatNumber(entry.fixedX);
-    dialog.fixedY = FormatNumber(entry.fixedY);
+    dialog.fixedX = FormatDialogNumber(entry.fixedX);
+    dialog.fixedY = FormatDialogNumber(entry.fixedY);
     return dialog;
 }
 
@@ -31,8 +31,8 @@ void LsqDialog::Store(DataEntry& entry) const {
         entry.fitFlags = static_cast<std::int16_t>(entry.fitFlags | kFitThroughFixedPoint);
     else
         entry.fitFlags = static_cast<std::int16_t>(entry.fitFlags & ~kFitThroughFixedPoint);
-    entry.fixedX = ReadDecimal(fixedX, kNumberLength);
-    entry.fixedY = ReadDecimal(fixedY, kNumberLength);
+    entry.fixedX = ReadDialogNumber(fixedX, kNumberLength);
+    entry.fixedY = ReadDialogNumber(fixedY, kNumberLength);
 }
 
 DialogEnding RunLsqDialog(Services& services, DataEntry& entry, Kind kind) {

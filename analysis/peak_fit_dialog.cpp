@@ -24,7 +24,7 @@ PeakFitDialog PeakFitDialog::From(const VexoExtPeakSettings& settings) {
     dialog.settings = settings;
     for (int n = 1; n <= VEXOEXT_MAX_PEAKS; ++n) dialog.peakCounts.push_back(std::to_string(n));
     dialog.peakCountIndex = std::clamp(settings.peakCount, 1, VEXOEXT_MAX_PEAKS) - 1;
-    dialog.tolerance = FormatNumber(settings.tolerance);
+    dialog.tolerance = FormatDialogNumber(settings.tolerance);
     dialog.ShowPage(0);
     return dialog;
 }
@@ -45,11 +45,11 @@ void PeakFitDialog::Store() {
         for (int parameter = 0; parameter < VEXOEXT_PEAK_PARAMETERS; ++parameter) {
             auto r = static_cast<std::size_t>(row), p = static_cast<std::size_t>(parameter);
             settings.freeFlags[peak][parameter] = free[r][p] ? 1 : 0;
-            settings.initialValues[peak][parameter] = ReadDecimal(values[r][p], kNumberLength);
+            settings.initialValues[peak][parameter] = ReadDialogNumber(values[r][p], kNumberLength);
         }
     }
     settings.peakCount = std::clamp(peakCountIndex, 0, VEXOEXT_MAX_PEAKS - 1) + 1;
-    settings.tolerance = ClampTolerance(ReadDecimal(tolerance, kNumberLength));
+    settings.tolerance = ClampTolerance(ReadDialogNumber(tolerance, kNumberLength));
 }
 
 void PeakFitDialog::ShowPage(int newPage) {
@@ -59,7 +59,7 @@ void PeakFitDialog::ShowPage(int newPage) {
         for (int parameter = 0; parameter < VEXOEXT_PEAK_PARAMETERS; ++parameter) {
             auto r = static_cast<std::size_t>(row), p = static_cast<std::size_t>(parameter);
             free[r][p] = settings.freeFlags[peak][parameter] != 0;
-            values[r][p] = FormatNumber(settings.initialValues[peak][parameter]);
+            values[r][p] = FormatDialogNumber(settings.initialValues[peak][parameter]);
         }
     }
 }

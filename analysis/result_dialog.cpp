@@ -49,18 +49,18 @@ std::vector<std::string> ResultLines(const DataEntry& entry, const std::string& 
     const int degree = std::clamp<int>(entry.degree, 0, 9);
     if (entry.kind == Kind::Polynomial) {
         for (int k = 0; k <= degree; ++k)
-            lines.push_back("a" + std::to_string(k) + "=" + FormatNumber(entry.coefficients[k]));
+            lines.push_back("a" + std::to_string(k) + "=" + FormatDialogNumber(entry.coefficients[k]));
     } else if (HasKind(entry, kExternalMask)) {
         lines.insert(lines.end(), externalLines.begin(), externalLines.end());
     } else {
         for (int k = 0; k <= degree; ++k)
             if (IsValidValue(entry.coefficients[k]))
                 lines.push_back(std::string(1, static_cast<char>('a' + k)) + "=" +
-                                FormatNumber(entry.coefficients[k]));
+                                FormatDialogNumber(entry.coefficients[k]));
     }
     if (HasKind(entry, kLeastSquaresMask)) {
-        lines.push_back(FormatNumber(entry.coefficients[10]));
-        lines.push_back("|r|=" + FormatNumber(entry.coefficients[11]));
+        lines.push_back(FormatDialogNumber(entry.coefficients[10]));
+        lines.push_back("|r|=" + FormatDialogNumber(entry.coefficients[11]));
     }
     return lines;
 }

@@ -9,13 +9,13 @@ namespace vexo {
 UserConstantDialog UserConstantDialog::From(const Graph& graph) {
     UserConstantDialog dialog;
     for (std::size_t k = 0; k < kConstantCount; ++k)
-        dialog.values[k] = FormatNumber(graph.constants[k]);
+        dialog.values[k] = FormatDialogNumber(graph.constants[k]);
     return dialog;
 }
 
 void UserConstantDialog::Store(Graph& graph) const {
     for (std::size_t k = 0; k < kConstantCount; ++k)
-        graph.constants[k] = ReadDecimal(values[k], kNumberLength);
+        graph.constants[k] = ReadDialogNumber(values[k], kNumberLength);
 }
 
 void EditUserConstants(Graph& graph, Services& services, const AnalysisCommandHooks& hooks) {

@@ -21,10 +21,10 @@ UserFunctionDialog UserFunctionDialog::From(const GeneralFitBlock& block) {
     dialog.function = Cp932ToUtf8(block.function.view());
     for (std::size_t k = 0; k < kConstantCount; ++k) {
         dialog.free[k] = block.freeFlags[k] != 0;
-        dialog.initial[k] = FormatNumber(block.initialValues[k]);
+        dialog.initial[k] = FormatDialogNumber(block.initialValues[k]);
         dialog.derivatives[k] = Cp932ToUtf8(block.derivatives[k].view());
     }
-    dialog.tolerance = FormatNumber(block.tolerance);
+    dialog.tolerance = FormatDialogNumber(block.tolerance);
     return dialog;
 }
 
@@ -32,10 +32,10 @@ void UserFunctionDialog::Store(GeneralFitBlock& block) const {
     StoreText(function, block.function);
     for (std::size_t k = 0; k < kConstantCount; ++k) {
         block.freeFlags[k] = free[k] ? 1 : 0;
-        block.initialValues[k] = ReadDecimal(initial[k], kNumberLength);
+        block.initialValues[k] = ReadDialogNumber(initial[k], kNumberLength);
         StoreText(derivatives[k], block.derivatives[k]);
     }
-    double value = std::fabs(ReadDecimal(tolerance, kNumberLength));
+    double value = std::fabs(ReadDialogNumber(tolerance, kNumberLength));
     block.tolerance = value >= 0.01 ? value : 0.1;  // NaN too
 }
 

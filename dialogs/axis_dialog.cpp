@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "dialogs/axis_tick_dialogs.h"
-#include "dialogs/number_fields.h"
+#include "platform/dialog_numbers.h"
 #include "document/graph_set.h"
 #include "platform/common_dialogs.h"
 #include "platform/encoding.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "dialogs/millimetre_text.h"
-#include "dialogs/number_fields.h"
+#include "platform/millimetre_text.h"
+#include "platform/dialog_numbers.h"
 #include "dialogs/style_lists.h"
 #include "platform/common_dialogs.h"
 #include "platform/services.h"

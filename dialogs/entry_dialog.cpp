@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "analysis/entry_choice.h"
-#include "dialogs/millimetre_text.h"
+#include "platform/millimetre_text.h"
 #include "dialogs/reading_details_dialog.h"
 #include "dialogs/style_lists.h"
 #include "platform/common_dialogs.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "analysis/dialog_run.h"
-#include "dialogs/millimetre_text.h"
+#include "platform/millimetre_text.h"
 #include "document/graph_set.h"
 #include "platform/common_dialogs.h"
 

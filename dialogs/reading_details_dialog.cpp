@@ -1,7 +1,7 @@
 // The reading-details dialog "UPDATEDIALOG2".
 #include "dialogs/reading_details_dialog.h"
 
-#include "dialogs/number_fields.h"
+#include "platform/dialog_numbers.h"
 #include "platform/services.h"
 
 namespace vexo {

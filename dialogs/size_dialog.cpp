@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "analysis/dialog_run.h"
-#include "dialogs/number_fields.h"
+#include "platform/dialog_numbers.h"
 
 namespace vexo {
 

@@ -11,8 +11,8 @@
 
 #include "dialogs/axis_tick_dialogs.h"
 #include "dialogs/file_head.h"
-#include "dialogs/millimetre_text.h"
-#include "dialogs/number_fields.h"
+#include "platform/millimetre_text.h"
+#include "platform/dialog_numbers.h"
 #include "dialogs/reading_details_dialog.h"
 
 namespace {

@@ -26,18 +26,13 @@ std::function<DialogEnding(DialogModel&)> Edit(std::function<void(Model&)> edit,
     };
 }
 
+// The analysis dialogs read their edit fields with the dialogs' shared
+// conversions, cut to the field's 18 characters; "%g" and millimetres are
+// tested with those conversions.
 TEST(DialogText, Conversions) {
-    EXPECT_EQ(FormatNumber(0.5), "0.5");
-    EXPECT_EQ(FormatNumber(1e6), "1e+06");
-    EXPECT_EQ(FormatNumber(123456789), "1.23457e+08");
-    EXPECT_EQ(FormatNumber(-0.0001), "-0.0001");
-    EXPECT_EQ(ReadDecimal(" 2.5abc"), 2.5);
-    EXPECT_EQ(ReadDecimal("+3"), 3);
-    EXPECT_EQ(ReadDecimal("-1e3"), -1000);
-    EXPECT_EQ(ReadDecimal("x"), 0);
-    EXPECT_EQ(ReadDecimal("--5"), 0);
-    EXPECT_EQ(ReadDecimal("1e999"), HUGE_VAL);
-    EXPECT_EQ(ReadDecimal("1234567890123456789"), 123456789012345678.0);  // 18 characters
+    EXPECT_EQ(ReadDialogNumber(" 2.5abc", 18), 2.5);
+    EXPECT_EQ(ReadDialogNumber("--5", 18), 0);
+    EXPECT_EQ(ReadDialogNumber("1234567890123456789", 18), 123456789012345678.0);
     bool ok = true;
     EXPECT_EQ(ReadUnsigned(" 100 ", &ok), 100u);
     EXPECT_TRUE(ok);
@@ -45,13 +40,6 @@ TEST(DialogText, Conversions) {
     EXPECT_FALSE(ok);
     EXPECT_EQ(ReadUnsigned("70000", &ok), 0u);
     EXPECT_FALSE(ok);
-    EXPECT_EQ(FormatMillimetres(1234), "12.34");
-    EXPECT_EQ(FormatMillimetres(1230), "12.3");
-    EXPECT_EQ(FormatMillimetres(1200), "12");
-    EXPECT_EQ(FormatMillimetres(-5), "-0.05");
-    EXPECT_EQ(ReadMillimetres("12.345"), 1235);
-    EXPECT_EQ(ReadMillimetres("-0.4"), -40);
-    EXPECT_EQ(ReadMillimetres("1e9"), 32767);
 }
 
 TEST(LsqDialog, PolynomialDegreesAndFixedPoint) {

@@ -1,10 +1,10 @@
 // Millimetre texts and the number conversions of the dialogs' edit fields:
 // the fewest decimals, half-unit rounding, bad input and 16-bit clamping.
-#include "dialogs/millimetre_text.h"
+#include "platform/millimetre_text.h"
 
 #include <gtest/gtest.h>
 
-#include "dialogs/number_fields.h"
+#include "platform/dialog_numbers.h"
 #include "tests/files/files_test_support.h"
 
 namespace vexo {

@@ -1,5 +1,5 @@
 // Locale-independent number conversions of the dialogs' edit fields.
-#include "dialogs/number_fields.h"
+#include "platform/dialog_numbers.h"
 
 #include <charconv>
 #include <limits>
@@ -35,7 +35,8 @@ std::string FormatDialogNumber(double value) {
     return std::string(buffer, result.ptr);
 }
 
-double ReadDialogNumber(std::string_view text) {
+double ReadDialogNumber(std::string_view text, std::size_t limit) {
+    text = text.substr(0, limit);
     std::size_t i = 0;
     while (i < text.size() && IsBlank(text[i])) ++i;
     bool negative = false;

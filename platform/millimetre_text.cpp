@@ -1,11 +1,11 @@
 // Millimetre texts of the dialogs' length fields.
-#include "dialogs/millimetre_text.h"
+#include "platform/millimetre_text.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "dialogs/number_fields.h"
+#include "platform/dialog_numbers.h"
 
 namespace vexo {
 

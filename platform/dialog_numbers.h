@@ -2,6 +2,7 @@
 // numbers and the dialog-integer conversion. Never depends on the locale.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,7 +17,8 @@ std::string FormatDialogNumber(double value);
 // Only decimal notation counts: « inf », « nan » and « 0x10 »'s "x10" are not
 // read. A number beyond the range of a double reads as the largest double of
 // its sign, one below the smallest positive double as 0.
-double ReadDialogNumber(std::string_view text);
+// At most `limit` characters are read (the length of an edit field).
+double ReadDialogNumber(std::string_view text, std::size_t limit = std::string_view::npos);
 
 // The dialog-integer conversion: an optional sign ("-" only when `isSigned`)
 // and decimal digits, with blanks around them; anything else is not a number
