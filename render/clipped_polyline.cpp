@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 #include <cmath>
 
 #include "render/axis_scaling.h"
@@ -50,6 +51,8 @@ class PolylineDrawer {
     void SetPattern(const DashPattern& pattern) { pattern_ = pattern; }
     void Break() { havePrevious_ = false; }
     void Add(Point p);
+    // Draws the solid run collected so far as one polyline.
+    void Flush();
 
   private:
     int PageX(double u) const { return TruncatePage(u * t_.sx + t_.ox); }
@@ -65,6 +68,9 @@ class PolylineDrawer {
     double xmin_ = 0, xmax_ = 0, ymin_ = 0, ymax_ = 0;
     int topY_ = 0;
     DashPattern pattern_;
+    // The joined segments of a solid line, drawn as one polyline: a picture
+    // then records one call per unbroken run instead of one per point.
+    std::vector<SurfacePoint> run_;
     Point previous_;
     bool havePrevious_ = false;
     bool lifted_ = true;
@@ -152,8 +158,11 @@ void PolylineDrawer::Draw(const Point& a, const Point& b, bool lifted) {
     const int ax = PageX(a.u), ay = PageY(a.w);
     const int bx = PageX(b.u), by = PageY(b.w);
     if (lineType_ == kLineSolid) {
-        if (lifted) surface_.MoveTo(ax, ay);
-        surface_.LineTo(bx, by);
+        if (lifted || run_.empty()) {
+            Flush();
+            run_.push_back({ax, ay});
+        }
+        run_.push_back({bx, by});
     } else if (lineType_ == kLineArea) {
         const std::array<SurfacePoint, 4> quad = {SurfacePoint{ax, ay}, SurfacePoint{bx, by},
                                                   SurfacePoint{bx, baseline_},
@@ -162,6 +171,11 @@ void PolylineDrawer::Draw(const Point& a, const Point& b, bool lifted) {
     } else {
         phase_ = DrawDashedSegment(surface_, pattern_, ax, ay, bx, by, lifted ? 0 : phase_);
     }
+}
+
+void PolylineDrawer::Flush() {
+    if (run_.size() >= 2) surface_.Polyline(run_);
+    run_.clear();
 }
 
 }  // namespace
@@ -191,6 +205,7 @@ void DrawClippedPolyline(const Graph& graph, Surface& surface, int xAxis, int yA
             drawer.Break();
         }
     }
+    drawer.Flush();
     if (lineType == kLineArea) {
         surface.SetRasterOp(RasterOp::CopyPen);
         surface.SelectBrush(oldBrush);

@@ -19,14 +19,22 @@ namespace {
 
 using Ints = std::vector<int>;
 
-// The MoveTo and LineTo calls in order, as "M x y" and "L x y".
+std::string PathStep(const char* step, SurfacePoint p) {
+    return step + std::to_string(p.x) + " " + std::to_string(p.y);
+}
+
+// The lines drawn, in order, as "M x y" and "L x y": MoveTo and LineTo calls,
+// and each polyline as a move to its first point and lines to the others.
 std::vector<std::string> Path(const RecordingSurface& s) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < s.Size(); ++i) {
         const RecordedCall c = s.Call(i);
         if (c.kind == SurfaceCall::MoveTo || c.kind == SurfaceCall::LineTo) {
-            out.push_back((c.kind == SurfaceCall::MoveTo ? "M " : "L ") +
-                          std::to_string(c.args[0]) + " " + std::to_string(c.args[1]));
+            out.push_back(PathStep(c.kind == SurfaceCall::MoveTo ? "M " : "L ",
+                                   {c.args[0], c.args[1]}));
+        } else if (c.kind == SurfaceCall::Polyline) {
+            for (std::size_t k = 0; k < c.points.size(); ++k)
+                out.push_back(PathStep(k == 0 ? "M " : "L ", c.points[k]));
         }
     }
     return out;
