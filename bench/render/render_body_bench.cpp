@@ -3,13 +3,10 @@
 // 50 files with LoadDataPoints alone: the render re-reads every file, so
 // reading is the floor the render is measured by.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "bench/support/big_graph.h"
 #include "data/data_points.h"
 #include "platform/scripted_services.h"
 #include "render/graph_body.h"
@@ -17,37 +14,9 @@
 
 namespace {
 
-constexpr int kEntries = 50;
-constexpr int kPoints = 32000;
-
-const std::string& DataDirectory() {
-    static const std::string dir = [] {
-        char pattern[] = "/tmp/bench_render_body_XXXXXX";
-        std::string d = mkdtemp(pattern);
-        for (int e = 0; e < kEntries; ++e) {
-            FILE* f = std::fopen((d + "/e" + std::to_string(e) + ".dat").c_str(), "wb");
-            for (int i = 0; i < kPoints; ++i) {
-                std::fprintf(f, "%d %.6f\r\n", i, 50 + 45 * std::sin(i / (100.0 + e)));
-            }
-            std::fclose(f);
-        }
-        return d;
-    }();
-    return dir;
-}
-
-std::unique_ptr<vexo::Graph> BigGraph(bool markers) {
-    auto graph = vexo::CreateGraph("bench.vxp");
-    graph->scaleSet = 1;
-    graph->axes[vexo::kAxisX].to = kPoints;
-    for (int e = 0; e < kEntries; ++e) {
-        auto& entry = graph->entries.emplace_back(std::make_unique<vexo::DataEntry>());
-        vexo::InitDataEntry(*entry, 0, DataDirectory() + "/e" + std::to_string(e) + ".dat", 0, 0);
-        entry->plotType = markers ? 2 : 0;
-        entry->lineType = markers ? vexo::kLineNone : vexo::kLineSolid;
-    }
-    return graph;
-}
+using vexo::bench::BigGraph;
+constexpr int kEntries = vexo::bench::kBigEntries;
+constexpr int kPoints = vexo::bench::kBigPoints;
 
 void BM_ReadOnly(benchmark::State& state) {
     auto graph = BigGraph(false);

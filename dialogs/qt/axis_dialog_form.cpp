@@ -68,24 +68,24 @@ void LayOutAxis(ModelForm& form) {
     grid->addLayout(endings, 2, 0, 1, 2);
 }
 
-DialogEnding RunAxisForm(QWidget* parent, DialogModel& model) {
-    auto* axis = dynamic_cast<AxisDialog*>(&model);
-    if (axis == nullptr) return DialogEnding::Failed;
-    ModelForm form(parent, "");
-    form.setWindowTitle(Cp932Text(axis->caption));
-    LayOutAxis(form);
-    new BoundForm(form, *axis);
+// The caption and the label colour, again after the next-axis button (the next
+// axis brings its own) and the font chooser (a new colour).
+void ShowAxisAfterChanges(ModelForm& form, AxisDialog& model) {
+    AxisDialog* axis = &model;
     auto* font = FindControl<QPushButton>(form, kAxisFont);
     ShowColourSwatch(*font, axis->labelColor);
-    // After the binding's own handlers: the next axis brings its own caption
-    // and label colour, the font chooser a new colour.
     const auto show = [&form, font, axis] {
         form.setWindowTitle(Cp932Text(axis->caption));
         ShowColourSwatch(*font, axis->labelColor);
     };
     QObject::connect(FindControl<QPushButton>(form, kAxisNext), &QPushButton::clicked, &form, show);
     QObject::connect(font, &QPushButton::clicked, &form, show);
-    return form.Run();
+}
+
+DialogEnding RunAxisForm(QWidget* parent, DialogModel& model) {
+    return RunBoundForm<AxisDialog>(
+        parent, model, [](ModelForm& form, AxisDialog&) { LayOutAxis(form); },
+        ShowAxisAfterChanges);
 }
 
 }  // namespace

@@ -68,11 +68,7 @@ void ShowTickColours(ModelForm& form, const TickMarksDialog& model) {
     ShowColourSwatch(*FindControl<QPushButton>(form, kMinorColour), model.minor.colour);
 }
 
-DialogEnding RunTickMarksForm(QWidget* parent, DialogModel& dialog) {
-    auto* model = dynamic_cast<TickMarksDialog*>(&dialog);
-    if (model == nullptr) return DialogEnding::Failed;
-    ModelForm form(parent, "");
-    form.setWindowTitle(Cp932Text(model->caption));
+void LayOutTickMarks(ModelForm& form) {
     auto* column = new QVBoxLayout(&form);
     auto* ticks = new QHBoxLayout;
     ticks->addWidget(TickGroup(form, "主目盛の付け方",
@@ -84,12 +80,20 @@ DialogEnding RunTickMarksForm(QWidget* parent, DialogModel& dialog) {
     column->addLayout(ticks);
     column->addWidget(AxisLineGroup(form));
     column->addLayout(form.AddOkCancel());
-    new BoundForm(form, *model);
-    ShowTickColours(form, *model);
+}
+
+// The colour swatches, again after each colour button's own handler.
+void ShowTickColoursAfterChoices(ModelForm& form, TickMarksDialog& model) {
+    ShowTickColours(form, model);
     for (int control : {kMajorColour, kMinorColour})
         QObject::connect(FindControl<QPushButton>(form, control), &QPushButton::clicked, &form,
-                         [&form, model] { ShowTickColours(form, *model); });
-    return form.Run();
+                         [&form, &model] { ShowTickColours(form, model); });
+}
+
+DialogEnding RunTickMarksForm(QWidget* parent, DialogModel& dialog) {
+    return RunBoundForm<TickMarksDialog>(
+        parent, dialog, [](ModelForm& form, TickMarksDialog&) { LayOutTickMarks(form); },
+        ShowTickColoursAfterChoices);
 }
 
 void LayOutTickLabels(ModelForm& form) {
@@ -125,13 +129,8 @@ void LayOutTickLabels(ModelForm& form) {
 }
 
 DialogEnding RunTickLabelsForm(QWidget* parent, DialogModel& dialog) {
-    auto* model = dynamic_cast<TickLabelsDialog*>(&dialog);
-    if (model == nullptr) return DialogEnding::Failed;
-    ModelForm form(parent, "");
-    form.setWindowTitle(Cp932Text(model->caption));
-    LayOutTickLabels(form);
-    new BoundForm(form, *model);
-    return form.Run();
+    return RunBoundForm<TickLabelsDialog>(
+        parent, dialog, [](ModelForm& form, TickLabelsDialog&) { LayOutTickLabels(form); });
 }
 
 }  // namespace

@@ -11,12 +11,11 @@
 #include <vector>
 
 #include "dialogs/bound_dialog.h"
+#include "dialogs/qt/model_form.h"
 
 class QWidget;
 
 namespace vexo {
-
-class ModelForm;
 
 // The Unicode form of a code page 932 text, and back (nullopt when code page
 // 932 cannot hold a character).
@@ -49,5 +48,27 @@ class BoundForm final : public QObject {
 
 // The control number of a widget named "ctl_N", or 0.
 int ControlNumber(const QWidget& widget);
+
+// Runs the form of a model of type `Model` (a BoundDialog with a caption):
+// `layOut(form, model)` adds the controls, which are then bound by their
+// numbers, and `afterBinding(form, model)` connects what must follow the
+// binding's own handlers. A model of another type gives DialogEnding::Failed.
+template <class Model, class LayOut, class AfterBinding>
+DialogEnding RunBoundForm(QWidget* parent, DialogModel& dialog, LayOut layOut,
+                          AfterBinding afterBinding) {
+    auto* model = dynamic_cast<Model*>(&dialog);
+    if (model == nullptr) return DialogEnding::Failed;
+    ModelForm form(parent, "");
+    form.setWindowTitle(Cp932Text(model->caption));
+    layOut(form, *model);
+    new BoundForm(form, *model);
+    afterBinding(form, *model);
+    return form.Run();
+}
+
+template <class Model, class LayOut>
+DialogEnding RunBoundForm(QWidget* parent, DialogModel& dialog, LayOut layOut) {
+    return RunBoundForm<Model>(parent, dialog, layOut, [](ModelForm&, Model&) {});
+}
 
 }  // namespace vexo

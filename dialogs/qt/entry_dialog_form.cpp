@@ -140,13 +140,9 @@ void ShowEntryStyle(ModelForm& form, const EntryDialog& model) {
     FindControl<QPushButton>(form, kEntryPreview)->update();
 }
 
-DialogEnding RunEntryForm(QWidget* parent, DialogModel& dialog) {
-    auto* model = dynamic_cast<EntryDialog*>(&dialog);
-    if (model == nullptr) return DialogEnding::Failed;
-    ModelForm form(parent, "");
-    form.setWindowTitle(Cp932Text(model->caption));
-    LayOutEntry(form, *model);
-    new BoundForm(form, *model);
+// The colours and the preview, again after anything that changes them.
+void ShowEntryStyleAfterChanges(ModelForm& form, EntryDialog& entry) {
+    EntryDialog* model = &entry;
     ShowEntryStyle(form, *model);
     // Connected after the binding, so that the model has changed already.
     const auto show = [&form, model] { ShowEntryStyle(form, *model); };
@@ -156,7 +152,10 @@ DialogEnding RunEntryForm(QWidget* parent, DialogModel& dialog) {
     for (int control : {kEntryPlotType, kEntryLineType, kEntryBrush})
         QObject::connect(FindControl<QComboBox>(form, control), &QComboBox::currentIndexChanged,
                          &form, show);
-    return form.Run();
+}
+
+DialogEnding RunEntryForm(QWidget* parent, DialogModel& dialog) {
+    return RunBoundForm<EntryDialog>(parent, dialog, LayOutEntry, ShowEntryStyleAfterChanges);
 }
 
 void LayOutReadingDetails(ModelForm& form) {
@@ -186,13 +185,8 @@ void LayOutReadingDetails(ModelForm& form) {
 }
 
 DialogEnding RunReadingDetailsForm(QWidget* parent, DialogModel& dialog) {
-    auto* model = dynamic_cast<ReadingDetailsDialog*>(&dialog);
-    if (model == nullptr) return DialogEnding::Failed;
-    ModelForm form(parent, "");
-    form.setWindowTitle(Cp932Text(model->caption));
-    LayOutReadingDetails(form);
-    new BoundForm(form, *model);
-    return form.Run();
+    return RunBoundForm<ReadingDetailsDialog>(
+        parent, dialog, [](ModelForm& form, ReadingDetailsDialog&) { LayOutReadingDetails(form); });
 }
 
 }  // namespace
