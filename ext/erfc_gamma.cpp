@@ -1,6 +1,6 @@
 // Polynomial approximations of erfc and Gamma with the classic seven- and nine-term
 // coefficient sets (Abramowitz and Stegun 7.1.28 and 6.1.36).
-#include "ext/special_functions.h"
+#include "ext/erfc_gamma.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "ext/special_functions.h"
+#include "ext/erfc_gamma.h"
 #include "ext/vexoext.h"
 
 namespace {
