@@ -15,20 +15,7 @@
 namespace {
 
 using vexo::bench::BigGraph;
-constexpr int kEntries = vexo::bench::kBigEntries;
-constexpr int kPoints = vexo::bench::kBigPoints;
-
-void BM_ReadOnly(benchmark::State& state) {
-    auto graph = BigGraph(false);
-    vexo::ScriptedServices services;
-    for (auto _ : state) {
-        for (int e = 0; e < kEntries; ++e) {
-            auto points = vexo::LoadDataPoints(*graph, e, vexo::READ_XY, services);
-            benchmark::DoNotOptimize(points);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kEntries * kPoints);
-}
+using vexo::bench::BM_ReadOnly;
 
 template <class SurfaceType>
 void RenderBody(benchmark::State& state, bool markers) {
@@ -42,7 +29,8 @@ void RenderBody(benchmark::State& state, bool markers) {
         benchmark::ClobberMemory();
     }
     state.counters["calls"] = static_cast<double>(calls);
-    state.SetItemsProcessed(state.iterations() * kEntries * kPoints);
+    state.SetItemsProcessed(state.iterations() * vexo::bench::kBigEntries *
+                            vexo::bench::kBigPoints);
 }
 
 void BM_LinesRecording(benchmark::State& s) {

@@ -18,20 +18,7 @@
 namespace {
 
 using vexo::bench::BigGraph;
-constexpr int kEntries = vexo::bench::kBigEntries;
-constexpr int kPoints = vexo::bench::kBigPoints;
-
-void BM_ReadOnly(benchmark::State& state) {
-    auto graph = BigGraph(false);
-    vexo::ScriptedServices services;
-    for (auto _ : state) {
-        for (int e = 0; e < kEntries; ++e) {
-            auto points = vexo::LoadDataPoints(*graph, e, vexo::READ_XY, services);
-            benchmark::DoNotOptimize(points);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kEntries * kPoints);
-}
+using vexo::bench::BM_ReadOnly;
 
 void RenderIntoPicture(benchmark::State& state, bool markers) {
     auto graph = BigGraph(markers);
@@ -45,7 +32,8 @@ void RenderIntoPicture(benchmark::State& state, bool markers) {
         }
         benchmark::DoNotOptimize(picture.size());
     }
-    state.SetItemsProcessed(state.iterations() * kEntries * kPoints);
+    state.SetItemsProcessed(state.iterations() * vexo::bench::kBigEntries *
+                            vexo::bench::kBigPoints);
 }
 
 void BM_LinesIntoPicture(benchmark::State& state) {

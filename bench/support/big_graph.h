@@ -9,7 +9,11 @@
 #include <memory>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
+#include "data/data_points.h"
 #include "document/graph_model.h"
+#include "platform/scripted_services.h"
 
 namespace vexo::bench {
 
@@ -43,6 +47,20 @@ inline std::unique_ptr<Graph> BigGraph(bool markers) {
         entry->lineType = markers ? kLineNone : kLineSolid;
     }
     return graph;
+}
+
+// Reading the 50 files with LoadDataPoints alone: every render re-reads every
+// file, so reading is the floor a render is measured by.
+inline void BM_ReadOnly(benchmark::State& state) {
+    auto graph = BigGraph(false);
+    ScriptedServices services;
+    for (auto _ : state) {
+        for (int e = 0; e < kBigEntries; ++e) {
+            auto points = LoadDataPoints(*graph, e, READ_XY, services);
+            benchmark::DoNotOptimize(points);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kBigEntries * kBigPoints);
 }
 
 }  // namespace vexo::bench
