@@ -1,5 +1,6 @@
 // Tests of the field parser: separators, comments, missing values and the
 // decimal conversion.
+#include "tests/support/decimal_comma_locale.h"
 #include "data/field_scanner.h"
 
 #include <gtest/gtest.h>
@@ -124,14 +125,10 @@ TEST(ParseNumberField, NearestDouble) {
 }
 
 TEST(ParseNumberField, IndependentOfTheLocale) {
-    const char* old = std::setlocale(LC_NUMERIC, nullptr);
-    std::string saved = old ? old : "C";
-    bool comma =
-        std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
+    test::DecimalCommaLocale comma;
+    if (!comma.active()) GTEST_SKIP() << "no locale with a decimal comma";
     EXPECT_EQ(ParseNumberField("1.5 2,5", 0).value, 1.5);
     EXPECT_EQ(ParseNumberField("1.5 2,5", 1).value, 2);
-    std::setlocale(LC_NUMERIC, saved.c_str());
-    if (!comma) GTEST_SKIP() << "no locale with a decimal comma installed";
 }
 
 TEST(NormalizeDataLine, ExponentsAndTabs) {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dialog_numbers.h"
-#include "tests/files/files_test_support.h"
+#include "tests/support/decimal_comma_locale.h"
 
 namespace vexo {
 namespace {

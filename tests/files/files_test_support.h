@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/decimal_comma_locale.h"
 #include "data/line_reader.h"
 #include "document/graph_model.h"
 #include "ext/vexoext_block.h"
@@ -111,34 +112,6 @@ inline std::unique_ptr<Graph> ReadText(const std::string& bytes, ScriptedService
     return graph;
 }
 
-// Puts a locale with a decimal comma in force while it lives; active() is
-// false when the machine cannot provide one.
-class DecimalCommaLocale {
-  public:
-    DecimalCommaLocale() {
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"}) {
-            if (std::setlocale(LC_ALL, name)) {
-                active_ = true;
-                return;
-            }
-        }
-        if (!std::filesystem::exists("/usr/share/i18n/locales/de_DE")) return;
-        const std::string command =
-            "localedef -i de_DE -f UTF-8 " + dir_.path() + "/de_DE.UTF-8 >/dev/null 2>&1";
-        if (std::system(command.c_str()) != 0) return;
-        ::setenv("LOCPATH", dir_.path().c_str(), 1);
-        active_ = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-    }
-    ~DecimalCommaLocale() {
-        std::setlocale(LC_ALL, "C");
-        ::unsetenv("LOCPATH");
-    }
-    bool active() const { return active_; }
-
-  private:
-    TempDirectory dir_;
-    bool active_ = false;
-};
 
 }  // namespace vexo::test
 

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "tests/support/decimal_comma_locale.h"
 #include "platform/file_io.h"
 #include "temp_directory.h"
 
@@ -123,33 +124,7 @@ TEST(WriteLine, WritesALongTitleLineWholeWithCrLf) {
     EXPECT_EQ(ReadBytes(path), "1500 2000 \"" + title + "\"\r\n" + huge + "\r\n[EOF]\r\n");
 }
 
-// A locale with a decimal comma: an installed one, else one built into a
-// private folder when the locale sources are at hand.
-class DecimalCommaLocale {
-  public:
-    DecimalCommaLocale() {
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE"})
-            if (std::setlocale(LC_ALL, name)) {
-                active_ = true;
-                return;
-            }
-        if (!std::filesystem::exists("/usr/share/i18n/locales/de_DE")) return;
-        std::string command =
-            "localedef -i de_DE -f UTF-8 " + dir_.path() + "/de_DE.UTF-8 >/dev/null 2>&1";
-        if (std::system(command.c_str()) != 0) return;
-        ::setenv("LOCPATH", dir_.path().c_str(), 1);
-        active_ = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-    }
-    ~DecimalCommaLocale() {
-        std::setlocale(LC_ALL, "C");
-        ::unsetenv("LOCPATH");
-    }
-    bool active() const { return active_; }
-
-  private:
-    TempDirectory dir_;
-    bool active_ = false;
-};
+using test::DecimalCommaLocale;
 
 TEST(WriteLine, FormatsNumbersAlikeUnderADecimalCommaLocale) {
     DecimalCommaLocale locale;
