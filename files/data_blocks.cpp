@@ -57,6 +57,11 @@ void SetLastWriteDate(const std::string& native, const BlockDate& date) {
     local.tm_isdst = -1;
     const std::time_t seconds = std::mktime(&local);
     if (seconds == static_cast<std::time_t>(-1)) return;
+    // The file clock counts nanoseconds from an epoch of its own, which holds
+    // about 1880 … 2260: a header's date beyond that keeps the file's own date.
+    constexpr std::time_t kEarliest = -2'500'000'000;
+    constexpr std::time_t kLatest = 8'000'000'000;
+    if (seconds < kEarliest || seconds > kLatest) return;
     std::error_code error;
     fs::last_write_time(
         native, std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(seconds)),

@@ -19,9 +19,13 @@ unsigned Unsigned(std::uint16_t value) {
 }
 
 // A text goes on a line of its own; a line break inside it would end the
-// line early and shift every later line, so the text stops there.
+// line early and shift every later line, so the text stops there. A Ctrl-Z
+// ending the line would be dropped on reading, and a line of only a Ctrl-Z
+// would end the file there, so trailing Ctrl-Z bytes are left out.
 std::string LineText(std::string_view text) {
-    return std::string(text.substr(0, text.find_first_of("\r\n")));
+    text = text.substr(0, text.find_first_of("\r\n"));
+    while (!text.empty() && text.back() == '\x1A') text.remove_suffix(1);
+    return std::string(text);
 }
 
 void WriteText(File& file, std::string_view text) {

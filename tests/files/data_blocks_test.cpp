@@ -139,6 +139,20 @@ TEST(ReadDataBlocks, ExtractsEachFileWithItsDate) {
     EXPECT_TRUE(services.messages.empty());
 }
 
+// A header may carry any year up to 9999; beyond what the file clock holds
+// the file is extracted and keeps the date it was written with.
+TEST(ReadDataBlocks, AFarFutureDateIsExtractedWithoutTakingTheDate) {
+    ScriptedServices services;
+    TempDirectory temp;
+    const auto before = std::chrono::file_clock::now();
+    EXPECT_EQ(
+        Extract(services, "[DATA]\r\n[FAR.DAT] 9999-12-31 23:59:58\r\n1 2\r\n[End of Data]\r\n",
+                temp.path()),
+        1);
+    EXPECT_EQ(ReadBytes(temp / "FAR.DAT"), "1 2\r\n");
+    EXPECT_GE(fs::last_write_time(temp / "FAR.DAT"), before - std::chrono::seconds(2));
+}
+
 TEST(ReadDataBlocks, WithoutTheDataLineNothingIsExtracted) {
     ScriptedServices services;
     TempDirectory temp;

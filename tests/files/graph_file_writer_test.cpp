@@ -174,6 +174,21 @@ TEST(WriteGraphFile, ATextNeverSpillsOntoTheNextLine) {
     EXPECT_EQ(back->titles[1].latinFont.lfEscapement, 900);
 }
 
+// A text of a lone Ctrl-Z read back would end the file at its line.
+TEST(WriteGraphFile, ATrailingCtrlZNeverEndsTheFileEarly) {
+    auto graph = CreateGraph("g.vxp");
+    graph->titles[0].text.assign("\x1A");
+    graph->titles[1].text.assign("y\x1A");
+    PrepareTitle(*graph, 2);
+    graph->titles[2].text.assign("after");
+    ScriptedServices services;
+    auto back = test::ReadText(WrittenText(*graph), services);
+    EXPECT_EQ(back->titles[0].text, "");
+    EXPECT_EQ(back->titles[1].text, "y");
+    EXPECT_EQ(back->titles[2].text, "after");
+    EXPECT_EQ(back->titles[2].inUse, 1);
+}
+
 TEST(WriteGraphFile, WrittenAlikeUnderADecimalCommaLocale) {
     ScriptedServices services;
     auto graph = MakeFullGraph(services);
