@@ -1,6 +1,7 @@
 // The option commands: toggles, the snap grid and the check marks of the
 // menu, the dialogs they open, and what the shell must do afterwards.
 #include "dialogs/option_commands.h"
+#include "tests/support/config_home.h"
 
 #include <gtest/gtest.h>
 
@@ -20,29 +21,16 @@ using testing::TempDirectory;
 
 class OptionCommandsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        savedXdg_ = old ? std::optional<std::string>(old) : std::nullopt;
-        ::setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
-    }
-    void TearDown() override {
-        if (savedXdg_)
-            ::setenv("XDG_CONFIG_HOME", savedXdg_->c_str(), 1);
-        else
-            ::unsetenv("XDG_CONFIG_HOME");
-    }
     std::optional<OptionEffect> Run(int command) {
         return RunOptionCommand(command, settings, set, services);
     }
 
     TempDirectory home;
+    test::ConfigHomeOverride configHome{home.path()};
     ScriptedServices services;
     HeadlessGraphSetView view;
     GraphSet set{services, view, home / "vexowin"};
     Settings settings = DefaultSettings();
-
-  private:
-    std::optional<std::string> savedXdg_;
 };
 
 constexpr OptionEffect kNothing{false, false, false};

@@ -1,5 +1,6 @@
 // The font slots: defaults, Pictor.ini reading and writing, and the dialog model.
 #include "gra/font_mapping.h"
+#include "tests/support/config_home.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -83,25 +84,13 @@ TEST(FontMapping, ReadsNamesAttributesAndTheFlag) {
 // Points the configuration folder at a temporary one for the test's life.
 class ConfigFolderTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        if (old) saved_ = old;
-        ::setenv("XDG_CONFIG_HOME", folder_.path().c_str(), 1);
-    }
-    void TearDown() override {
-        if (saved_) {
-            ::setenv("XDG_CONFIG_HOME", saved_->c_str(), 1);
-        } else {
-            ::unsetenv("XDG_CONFIG_HOME");
-        }
-    }
     std::string ProfileText() const {
         std::ifstream in(folder_.path() + "/vexowin/pictor.ini", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
     TempFolder folder_;
-    std::optional<std::string> saved_;
+    test::ConfigHomeOverride configHome_{folder_.path()};
 };
 
 TEST_F(ConfigFolderTest, SaveAndLoadRoundTrip) {

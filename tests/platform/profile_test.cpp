@@ -9,6 +9,7 @@
 
 #include "platform/profile.h"
 #include "temp_directory.h"
+#include "tests/support/config_home.h"
 
 namespace vexo {
 namespace {
@@ -20,17 +21,6 @@ using testing::WriteBytes;
 // Points the configuration folder at a fresh directory for each test.
 class ProfileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        savedXdg_ = old ? std::optional<std::string>(old) : std::nullopt;
-        ::setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
-    }
-    void TearDown() override {
-        if (savedXdg_)
-            ::setenv("XDG_CONFIG_HOME", savedXdg_->c_str(), 1);
-        else
-            ::unsetenv("XDG_CONFIG_HOME");
-    }
     std::string IniPath() const { return home / "vexowin/vexowin.ini"; }
     void WriteIni(const std::string& bytes) {
         std::filesystem::create_directories(home / "vexowin");
@@ -38,9 +28,7 @@ class ProfileTest : public ::testing::Test {
     }
 
     TempDirectory home;
-
-  private:
-    std::optional<std::string> savedXdg_;
+    test::ConfigHomeOverride configHome{home.path()};
 };
 
 TEST_F(ProfileTest, ConfigDirectoryIsCreatedUnderXdgConfigHome) {
