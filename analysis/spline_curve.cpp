@@ -1,5 +1,4 @@
-// Spline curves through the knots of an entry, and smoothed polylines, by the
-// spline library.
+// Spline curves through the knots of an entry, by the spline library.
 #include "analysis/spline_curve.h"
 
 #include <algorithm>
@@ -10,29 +9,10 @@
 #include "analysis/curve_sampler.h"
 #include "analysis/fit_messages.h"
 #include "platform/services.h"
-#include "spline/knotwork.h"
+#include "spline/knot_spline.h"
 
 namespace vexo {
 namespace {
-
-// A spline through (x[k], y[k]) with its coefficient arrays.
-struct Spline {
-    std::vector<double> x, y, c1, c2, c3;
-
-    bool Build(std::vector<double> knotsX, std::vector<double> knotsY, int condition) {
-        x = std::move(knotsX);
-        y = std::move(knotsY);
-        c1.assign(x.size(), 0.0);
-        c2.assign(x.size(), 0.0);
-        c3.assign(x.size(), 0.0);
-        return SPLINE(x.data(), y.data(), c1.data(), c2.data(), c3.data(), Count(), condition,
-                      condition, 0, 0) == 1;
-    }
-    double At(double t) const {
-        return SPLINEX(x.data(), y.data(), c1.data(), c2.data(), c3.data(), Count(), t);
-    }
-    int Count() const { return static_cast<int>(x.size()); }
-};
 
 struct Knots {
     std::vector<double> x, y;
@@ -73,7 +53,7 @@ bool CubicCurve(Knots knots, std::vector<double>& block) {
     SortByX(knots);
     const double firstX = knots.x.front(), firstY = knots.y.front();
     const double lastX = knots.x.back(), lastY = knots.y.back();
-    Spline spline;
+    KnotSpline spline;
     if (!spline.Build(std::move(knots.x), std::move(knots.y), KNOTWORK_END_SECOND_DERIVATIVE))
         return false;
     const std::size_t p = block.size() / 2;
@@ -102,7 +82,7 @@ bool ParametricCurve(Knots knots, bool closed, std::vector<double>& block) {
     const int condition = closed ? KNOTWORK_END_PERIODIC : KNOTWORK_END_SECOND_DERIVATIVE;
     const double firstX = knots.x.front(), firstY = knots.y.front();
     const double lastX = knots.x.back(), lastY = knots.y.back();
-    Spline sx, sy;
+    KnotSpline sx, sy;
     if (!sx.Build(t, std::move(knots.x), condition) || !sy.Build(t, std::move(knots.y), condition))
         return false;
     const std::size_t p = block.size() / 2;
@@ -140,12 +120,6 @@ bool ComputeCurve(DataEntry& entry, std::span<const double> x, std::span<const d
     }
 }
 
-int TruncateToInt(double v) {
-    if (!(v > -2147483648.0)) return v != v ? 0 : -2147483647 - 1;
-    if (v >= 2147483647.0) return 2147483647;
-    return static_cast<int>(v);
-}
-
 }  // namespace
 
 std::optional<std::vector<double>> ComputeSplineCurve(DataEntry& entry, std::span<const double> x,
@@ -164,31 +138,6 @@ std::optional<std::vector<double>> ComputeSplineCurve(DataEntry& entry, std::spa
     }
     entry.resultValid = 1;
     return block;
-}
-
-int SmoothPolyline(std::span<const PolylinePoint> points, bool closed,
-                   std::vector<PolylinePoint>& out) {
-    out.clear();
-    const int m = static_cast<int>(points.size());
-    std::vector<double> t(points.size()), xs(points.size()), ys(points.size());
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        t[k] = static_cast<double>(k);
-        xs[k] = points[k].x;
-        ys[k] = points[k].y;
-    }
-    const int condition = closed ? KNOTWORK_END_PERIODIC : KNOTWORK_END_SECOND_DERIVATIVE;
-    Spline sx, sy;
-    if (m < 2 || !sx.Build(t, std::move(xs), condition) || !sy.Build(t, std::move(ys), condition))
-        return 0;
-    const int total = 10 * m;
-    out.resize(static_cast<std::size_t>(total));
-    out.front() = points.front();
-    for (int q = 1; q < total - 1; ++q) {
-        const double tq = static_cast<double>(q) * (m - 1) / (total - 1);
-        out[static_cast<std::size_t>(q)] = {TruncateToInt(sx.At(tq)), TruncateToInt(sy.At(tq))};
-    }
-    out.back() = closed ? points.front() : points.back();
-    return total;
 }
 
 }  // namespace vexo

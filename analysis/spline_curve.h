@@ -1,5 +1,5 @@
 // Spline interpolation through an entry's points (kind 4), computed in the
-// spaces of the entry's axes, and the smoothing of polyline annotations.
+// spaces of the entry's axes.
 #pragma once
 
 #include <optional>
@@ -36,21 +36,5 @@ std::optional<std::vector<double>> ComputeSplineCurve(DataEntry& entry, std::spa
                                                       std::span<const double> y, const Axis& xAxis,
                                                       const Axis& yAxis, int splineType,
                                                       Services& services);
-
-// A point of a polyline annotation, page units.
-struct PolylinePoint {
-    int x = 0;
-    int y = 0;
-    bool operator==(const PolylinePoint&) const = default;
-};
-
-// Smooths the m input points (for a closed curve the caller has appended the
-// first point again) into 10·m points on x(t), y(t) splines over t = 0 … m−1
-// (periodic ends when `closed`, natural ones otherwise), truncated toward
-// zero; the first output point is the first input point, the last one the
-// last input point. Returns the number of output points, or 0 (and `out`
-// empty) when a spline cannot be made.
-int SmoothPolyline(std::span<const PolylinePoint> points, bool closed,
-                   std::vector<PolylinePoint>& out);
 
 }  // namespace vexo

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "analysis/analysis_curves.h"
-#include "document/graph_set.h"
+#include "graphset/graph_set.h"
 #include "platform/headless_services.h"
 
 namespace vexo {

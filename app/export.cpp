@@ -13,7 +13,7 @@
 #include <span>
 #include <vector>
 
-#include "document/graph_set.h"
+#include "graphset/graph_set.h"
 #include "platform/file_io.h"
 #include "platform/file_messages.h"
 #include "platform/services.h"

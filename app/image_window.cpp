@@ -8,7 +8,7 @@
 #include <QScrollBar>
 
 #include "app/picture_cache.h"
-#include "document/graph_set.h"
+#include "graphset/graph_set.h"
 #include "render/qt/qt_surface.h"
 
 namespace vexo {

@@ -15,7 +15,7 @@
 #include "app/window_placement.h"
 #include "dialogs/settings.h"
 #include "document/graph_model.h"
-#include "document/graph_set.h"
+#include "graphset/graph_set.h"
 #include "render/painting.h"
 
 namespace vexo {

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "document/graph_set.h"
+#include "graphset/graph_set.h"
 #include "platform/encoding.h"
 #include "platform/file_paths.h"
 #include "platform/services.h"

@@ -12,7 +12,7 @@
 #include "analysis/external_analysis.h"
 #include "analysis/result_dialog.h"
 #include "data/data_values.h"
-#include "document/graph_set.h"
+#include "graphset/graph_set.h"
 #include "ext/vexoext_block.h"
 #include "platform/encoding.h"
 #include "platform/file_paths.h"

@@ -57,7 +57,7 @@ function(vexo_bench name)
 endfunction()
 
 # The test, fuzz and benchmark folders of the Qt layers, left out without the GUI.
-set(VEXO_GUI_SUBFOLDERS render_qt app dialogs_qt dialogs_qt2 ole)
+set(VEXO_GUI_SUBFOLDERS render_qt app dialog_forms_qt axis_entry_forms_qt ole)
 
 # Adds every subfolder of the calling folder that has a CMakeLists.txt.
 function(vexo_add_subfolders)

@@ -6,7 +6,7 @@
 
 #include "dialogs/axis_tick_dialogs.h"
 #include "platform/dialog_numbers.h"
-#include "document/graph_set.h"
+#include "graphset/graph_set.h"
 #include "platform/common_dialogs.h"
 #include "platform/encoding.h"
 #include "platform/services.h"

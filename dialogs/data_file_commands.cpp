@@ -6,7 +6,7 @@
 
 #include "analysis/entry_choice.h"
 #include "dialogs/settings.h"
-#include "document/graph_set.h"
+#include "graphset/graph_set.h"
 #include "files/file_probe.h"
 #include "files/graph_file.h"
 #include "files/graph_lines.h"

@@ -5,7 +5,7 @@
 
 #include "analysis/dialog_run.h"
 #include "platform/millimetre_text.h"
-#include "document/graph_set.h"
+#include "graphset/graph_set.h"
 #include "platform/common_dialogs.h"
 
 namespace vexo {

@@ -6,7 +6,7 @@
 #include "dialogs/input_dialog.h"
 #include "dialogs/size_dialog.h"
 #include "dialogs/subscript_dialog.h"
-#include "document/graph_set.h"
+#include "graphset/graph_set.h"
 #include "platform/common_dialogs.h"
 #include "platform/file_messages.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "analysis/spline_curve.h"
+#include "render/polyline_smoothing.h"
 #include "render/annotation_geometry.h"
 #include "render/markers.h"
 #include "render/styled_lines.h"

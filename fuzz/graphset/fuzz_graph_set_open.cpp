@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "document/graph_set.h"
+#include "graphset/graph_set.h"
 #include "platform/scripted_services.h"
 
 namespace {

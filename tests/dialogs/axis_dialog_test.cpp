@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/axis_tick_dialogs.h"
-#include "document/graph_set.h"
+#include "graphset/graph_set.h"
 #include "platform/scripted_services.h"
 #include "render/painting.h"
 #include "tests/platform/temp_directory.h"

@@ -9,7 +9,7 @@
 
 #include "analysis/entry_choice.h"
 #include "dialogs/settings.h"
-#include "document/graph_set.h"
+#include "graphset/graph_set.h"
 #include "files/graph_file.h"
 #include "platform/file_io.h"
 #include "platform/scripted_services.h"

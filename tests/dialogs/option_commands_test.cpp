@@ -9,7 +9,7 @@
 #include "dialogs/input_dialog.h"
 #include "dialogs/size_dialog.h"
 #include "dialogs/subscript_dialog.h"
-#include "document/graph_set.h"
+#include "graphset/graph_set.h"
 #include "platform/encoding.h"
 #include "platform/scripted_services.h"
 #include "tests/platform/temp_directory.h"

@@ -1,7 +1,7 @@
 // The graph set: names of new graphs, deleting and renumbering, opening files
 // into new or reused graphs, combined files, saving, the default file, the
 // magnification input, and bad input that must change nothing.
-#include "document/graph_set.h"
+#include "graphset/graph_set.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -9,7 +9,7 @@
 #include "analysis/curve_range_dialog.h"
 #include "analysis/entry_choice.h"
 #include "dialogs/qt/style_list_widgets.h"
-#include "tests/dialogs_qt/form_driver.h"
+#include "tests/support/form_driver.h"
 
 namespace vexo::test {
 namespace {

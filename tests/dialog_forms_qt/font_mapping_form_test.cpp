@@ -9,7 +9,7 @@
 #include "dialogs/qt/font_mapping_form.h"
 #include "gra/font_mapping_dialog.h"
 #include "gra/pictor.h"
-#include "tests/dialogs_qt/form_driver.h"
+#include "tests/support/form_driver.h"
 
 namespace vexo::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "dialogs/axis_tick_dialogs.h"
 #include "dialogs/entry_dialog.h"
 #include "dialogs/reading_details_dialog.h"
-#include "tests/dialogs_qt/form_driver.h"
+#include "tests/support/form_driver.h"
 
 namespace vexo::test {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "analysis/entry_choice.h"
 #include "dialogs/annotation_lists.h"
-#include "tests/dialogs_qt/form_driver.h"
+#include "tests/support/form_driver.h"
 
 namespace vexo::test {
 namespace {

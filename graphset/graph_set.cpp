@@ -1,7 +1,7 @@
 // The graph set's commands: the list of graphs, selecting, adding and
 // deleting them, opening graph and combined files into the set, saving, the
 // default file, the template and the magnification.
-#include "document/graph_set.h"
+#include "graphset/graph_set.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -17,7 +17,7 @@
 #include "dialogs/subscript_dialog.h"
 #include "platform/encoding.h"
 #include "platform/scripted_services.h"
-#include "tests/dialogs_qt/form_driver.h"
+#include "tests/support/form_driver.h"
 
 namespace vexo::test {
 namespace {

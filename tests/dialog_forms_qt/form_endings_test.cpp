@@ -21,7 +21,7 @@
 #include "gra/font_mapping_dialog.h"
 #include "platform/encoding.h"
 #include "platform/scripted_services.h"
-#include "tests/dialogs_qt/form_driver.h"
+#include "tests/support/form_driver.h"
 
 namespace vexo::test {
 namespace {

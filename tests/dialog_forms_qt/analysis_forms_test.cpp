@@ -10,7 +10,7 @@
 #include "analysis/result_dialog.h"
 #include "analysis/user_constant_dialog.h"
 #include "analysis/user_function_dialog.h"
-#include "tests/dialogs_qt/form_driver.h"
+#include "tests/support/form_driver.h"
 
 namespace vexo::test {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "dialogs/entry_dialog.h"
 #include "dialogs/reading_details_dialog.h"
-#include "tests/dialogs_qt/form_driver.h"
+#include "tests/support/form_driver.h"
 
 namespace vexo::test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "dialogs/axis_dialog.h"
 #include "dialogs/axis_tick_dialogs.h"
-#include "tests/dialogs_qt/form_driver.h"
+#include "tests/support/form_driver.h"
 
 namespace vexo::test {
 namespace {
