@@ -32,7 +32,7 @@ function(vexo_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE VEXO_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
-                                             VEXO_REFDATA="${PROJECT_SOURCE_DIR}/../shared/refdata")
+                                             VEXO_REFDATA="${PROJECT_SOURCE_DIR}/tests/fixtures/refdata")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
