@@ -1,14 +1,13 @@
 // Buffered line reading in 2048-byte blocks through POSIX read.
 #include "data/line_reader.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "platform/file_io.h"
 
 namespace vexo {
 
@@ -140,28 +139,11 @@ std::optional<std::span<char>> LineReader::readLineInPlace(std::size_t pieceLimi
     return std::span<char>(spill_.data(), length);
 }
 
-int LineReader::OpenForReading(const char* path) {
-    int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return -1;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        int error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        ::close(fd);
-        errno = error;
-        return -1;
-    }
-    int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    while (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
-        if (errno == EINTR) continue;
-        if (errno == EWOULDBLOCK) {
-            ::close(fd);
-            errno = EWOULDBLOCK;
-            return -1;
-        }
-        break;  // a file system without locks: read unlocked
-    }
-    return fd;
+int LineReader::OpenForReading(const char* path, int* code) {
+    File file;
+    const int result = OpenFile(path, FileMode::Read, file);
+    if (code) *code = result;
+    return result == 0 ? file.Release() : -1;
 }
 
 }  // namespace vexo

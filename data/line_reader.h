@@ -1,6 +1,6 @@
 // Buffered reading of text lines from a POSIX file descriptor in 2048-byte
-// blocks. Self-contained (standard C++ and POSIX only): the GRA library builds
-// this source into itself.
+// blocks. Standard C++, POSIX and the platform's file opening only: the GRA
+// library builds this source into itself, beside platform/file_io.cpp.
 #pragma once
 
 #include <cstddef>
@@ -44,11 +44,10 @@ class LineReader {
     // Closes the file and releases the buffer; later reads report the end.
     void close();
 
-    // Opens `path` (a native path) read-only for a LineReader: a regular file
-    // only (a directory, a FIFO or a device gives -1), never blocking, and with
-    // a shared advisory lock so that the program's own exclusive writers are
-    // refused meanwhile. Returns the descriptor or -1 with errno set.
-    static int OpenForReading(const char* path);
+    // Opens `path` (a native path) for a LineReader as OpenFile reads it: a
+    // regular file only, never blocking, with the shared advisory lock.
+    // Returns the descriptor, or -1 with the DOS code in `code` when given.
+    static int OpenForReading(const char* path, int* code = nullptr);
 
   private:
     bool Refill();

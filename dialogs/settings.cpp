@@ -2,11 +2,9 @@
 // value formats the file has always used; numbers never depend on the locale.
 #include "dialogs/settings.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
@@ -160,30 +158,6 @@ bool StoreDataIni(const DataEntry& e, ProfileFile& profile) {
            set("Xtrans", e.xTransform.view()) && set("Ytrans", e.yTransform.view());
 }
 
-// The bytes of an existing file, an empty text for a missing one, nullopt
-// (with the DOS code) for one that exists but cannot be read.
-std::optional<std::string> ReadExisting(const std::string& path, int& code) {
-    File file;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return std::string();
-        code = DosErrorFromErrno(errno, FileOperation::Open);
-        return std::nullopt;
-    }
-    file = File::Adopt(fd);
-    std::string bytes;
-    char buffer[16384];
-    for (;;) {
-        const std::ptrdiff_t n = file.Read(buffer, sizeof buffer);
-        if (n == 0) return bytes;
-        if (n < 0) {
-            code = dos_error::kReadFault;
-            return std::nullopt;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-}
-
 }  // namespace
 
 std::string DefaultEditor() {
@@ -214,7 +188,7 @@ bool StoreSettings(const Settings& settings, ProfileFile& profile) {
 
 Settings LoadSettings(std::string_view fileName) {
     int code = 0;
-    std::optional<std::string> bytes = ReadExisting(ProfilePath(fileName), code);
+    std::optional<std::string> bytes = ReadProfileBytes(ProfilePath(fileName), code);
     return SettingsFromProfile(ProfileFile::Parse(bytes.value_or("")));
 }
 
@@ -223,7 +197,7 @@ int SaveSettings(const Settings& settings, std::string_view fileName) {
     int code = 0;
     // A file that exists but cannot be read is never replaced: its other
     // sections would be lost.
-    std::optional<std::string> bytes = ReadExisting(path, code);
+    std::optional<std::string> bytes = ReadProfileBytes(path, code);
     if (!bytes) return code;
     ProfileFile profile = ProfileFile::Parse(*bytes);
     if (!StoreSettings(settings, profile)) return dos_error::kWriteFault;

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -93,6 +94,11 @@ File File::Adopt(int descriptor) {
     return file;
 }
 
+int File::Release() {
+    pending_.clear();
+    return std::exchange(fd_, -1);
+}
+
 File::~File() {
     if (fd_ >= 0) Close();
 }
@@ -173,19 +179,45 @@ int OpenFile(const std::string& path, FileMode mode, File& file) {
     file = File();
     const bool reading = mode == FileMode::Read;
     const FileOperation operation = reading ? FileOperation::Open : FileOperation::Create;
-    int fd = reading ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC)
-                     : ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) return OpenError(errno, operation, path);
+    // Non-blocking, so that a FIFO or a device is refused before it could wait for a peer.
+    constexpr int kAlways = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    int fd = reading ? ::open(path.c_str(), O_RDONLY | kAlways)
+                     : ::open(path.c_str(), O_WRONLY | O_CREAT | kAlways, 0666);
+    if (fd < 0) {
+        if (errno == ENXIO) return reading ? dos_error::kFileNotFound : dos_error::kCannotCreate;
+        return OpenError(errno, operation, path);
+    }
     File opened = File::Adopt(fd);
     struct stat st {};
     if (::fstat(fd, &st) != 0) return DosErrorFromErrno(errno, operation);
-    if (S_ISDIR(st.st_mode)) return reading ? dos_error::kFileNotFound : dos_error::kCannotCreate;
+    if (!S_ISREG(st.st_mode)) return reading ? dos_error::kFileNotFound : dos_error::kCannotCreate;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     if (int code = Lock(fd, reading ? LOCK_SH : LOCK_EX)) return code;
     // Emptied only once the lock is held, so a refused open leaves the file alone.
-    if (!reading && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0)
-        return DosErrorFromErrno(errno, FileOperation::Write);
+    if (!reading && ::ftruncate(fd, 0) != 0) return DosErrorFromErrno(errno, FileOperation::Write);
     file = std::move(opened);
     return 0;
+}
+
+int ReadWholeFile(const std::string& path, std::size_t limit, std::string& bytes) {
+    bytes.clear();
+    File file;
+    if (int code = OpenFile(path, FileMode::Read, file)) return code;
+    struct stat st {};
+    if (::fstat(file.Descriptor(), &st) == 0 && static_cast<std::uint64_t>(st.st_size) > limit)
+        return dos_error::kReadFault;
+    char buffer[16384];
+    for (;;) {
+        const std::ptrdiff_t n = file.Read(buffer, sizeof buffer);
+        if (n == 0) return 0;
+        // A file that grows past the limit while it is read is refused all the same.
+        if (n < 0 || bytes.size() + static_cast<std::size_t>(n) > limit) {
+            bytes.clear();
+            return dos_error::kReadFault;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
 }
 
 int DeleteFile(const std::string& path) {

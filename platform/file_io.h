@@ -49,6 +49,8 @@ class File {
 
     bool IsOpen() const { return fd_ >= 0; }
     int Descriptor() const { return fd_; }
+    // Gives up the descriptor, open, to the caller (a LineReader); -1 when none.
+    int Release();
     // The DOS code of the first failure, 0 while none.
     int ErrorCode() const { return error_; }
 
@@ -79,9 +81,15 @@ enum class FileMode {
 };
 
 // Opens `path` into `file`: 0 or the DOS code (32 when another open holds a
-// conflicting lock, 2 for a directory opened for reading). The locks are
-// advisory flock locks, binding the program's own opens.
+// conflicting lock). The locks are advisory flock locks, binding the
+// program's own opens. Every file named by outside input is opened here:
+// the open never blocks, and only a regular file is taken (a directory, a
+// FIFO, a device or a socket gives 2 for reading and 82 for creating).
 int OpenFile(const std::string& path, FileMode mode, File& file);
+// Reads the whole of a file opened as by OpenFile, at most `limit` bytes:
+// 0, the open's DOS code (2 or 3 when it is missing), or 30 when it cannot
+// be read or holds more than `limit` bytes (then `bytes` stays empty).
+int ReadWholeFile(const std::string& path, std::size_t limit, std::string& bytes);
 // Deletes a file: 0 or the DOS code (32 while it is open with a lock).
 int DeleteFile(const std::string& path);
 // True when `path` names something that is not a directory.

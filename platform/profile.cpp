@@ -72,30 +72,9 @@ bool ValidName(std::string_view name, std::string_view forbidden) {
            name.find_first_of(forbidden) == std::string_view::npos;
 }
 
-// Reads a whole file; false (with errno kept) when it exists but cannot be read.
-bool ReadWholeFile(const std::string& path, std::string& bytes, bool& missing) {
-    bytes.clear();
-    missing = false;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        missing = errno == ENOENT || errno == ENOTDIR;
-        return missing;
-    }
-    File file = File::Adopt(fd);
-    char buffer[16384];
-    for (;;) {
-        std::ptrdiff_t n = file.Read(buffer, sizeof buffer);
-        if (n < 0) return false;
-        if (n == 0) return true;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-}
-
 ProfileFile ReadProfile(std::string_view fileName) {
-    std::string bytes;
-    bool missing = false;
-    ReadWholeFile(ProfilePath(fileName), bytes, missing);
-    return ProfileFile::Parse(bytes);
+    int code = 0;
+    return ProfileFile::Parse(ReadProfileBytes(ProfilePath(fileName), code).value_or(""));
 }
 
 void MakeDirectories(const std::string& path) {
@@ -106,6 +85,18 @@ void MakeDirectories(const std::string& path) {
 }
 
 }  // namespace
+
+std::optional<std::string> ReadProfileBytes(const std::string& path, int& code) {
+    std::string bytes;
+    code = ReadWholeFile(path, kProfileSizeLimit, bytes);
+    if (code == dos_error::kFileNotFound || code == dos_error::kPathNotFound) {
+        // Missing, unless a directory or another kind of file stands in its place.
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0) code = 0;
+    }
+    if (code != 0) return std::nullopt;
+    return bytes;
+}
 
 ProfileFile ProfileFile::Parse(std::string_view bytes) {
     ProfileFile profile;
@@ -225,10 +216,10 @@ int GetProfileInt(std::string_view section, std::string_view key, int defaultVal
 bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
                         std::string_view fileName) {
     const std::string path = ProfilePath(fileName);
-    std::string bytes;
-    bool missing = false;
-    if (!ReadWholeFile(path, bytes, missing)) return false;  // never replace what we could not read
-    ProfileFile profile = ProfileFile::Parse(bytes);
+    int code = 0;
+    const std::optional<std::string> bytes = ReadProfileBytes(path, code);
+    if (!bytes) return false;  // never replace what we could not read
+    ProfileFile profile = ProfileFile::Parse(*bytes);
     if (!profile.Set(section, key, value)) return false;
     const std::string updated = profile.Serialize();
     return SaveFileAtomically(path, [&](File& file) { return file.Write(updated); }) == 0;

@@ -32,6 +32,14 @@ class ProfileFile {
     std::vector<std::string> lines_;
 };
 
+// The most a profile file may hold; a larger one reads as unreadable.
+inline constexpr std::size_t kProfileSizeLimit = 1 << 20;
+
+// The bytes of the profile file at the native `path`: an empty text when it
+// is missing, nullopt (with the DOS code) when it exists but cannot be read,
+// is not a regular file or is larger than kProfileSizeLimit.
+std::optional<std::string> ReadProfileBytes(const std::string& path, int& code);
+
 // The configuration folder "$XDG_CONFIG_HOME/vexowin" (default
 // "~/.config/vexowin"), created when missing. A native path.
 std::string ConfigDirectory();

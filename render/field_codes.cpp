@@ -233,7 +233,7 @@ std::string FormatDateTime(std::optional<std::string_view> fileName, bool longFo
     File file;
     if (OpenFile(NativePath(*fileName), FileMode::Read, file) != 0) return {};
     struct stat info {};
-    if (fstat(file.Descriptor(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+    if (fstat(file.Descriptor(), &info) != 0) return {};
     return FormatTimestamp(info.st_mtime, longForm, time);
 }
 

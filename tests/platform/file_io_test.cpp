@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "tests/support/decimal_comma_locale.h"
 #include "platform/file_io.h"
 #include "temp_directory.h"
+#include "tests/support/decimal_comma_locale.h"
 
 namespace vexo {
 namespace {
@@ -62,11 +62,33 @@ TEST(OpenFile, TellsAMissingFileFromAMissingDirectory) {
     EXPECT_EQ(DeleteFile(dir / "nodir/none.dat"), 3);
 }
 
-TEST(OpenFile, RefusesADirectoryForReadingAsNotFound) {
+TEST(OpenFile, RefusesWhatIsNotARegularFileWithoutWaiting) {
     TempDirectory dir;
-    File file;
-    EXPECT_EQ(OpenFile(dir.path(), FileMode::Read, file), 2);
-    EXPECT_EQ(OpenFile(dir.path(), FileMode::Create, file), 82);
+    const std::string fifo = dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // A reader on the FIFO, so that opening it for writing would not fail by itself.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    for (const std::string& path : {dir.path(), fifo, std::string("/dev/null")}) {
+        File file;
+        EXPECT_EQ(OpenFile(path, FileMode::Read, file), 2) << path;
+        EXPECT_EQ(OpenFile(path, FileMode::Create, file), 82) << path;
+        EXPECT_FALSE(file.IsOpen());
+    }
+    ::close(reader);
+}
+
+TEST(ReadWholeFile, ReadsUpToTheLimitAndRefusesMore) {
+    TempDirectory dir;
+    WriteBytes(dir / "f", "12345");
+    std::string bytes = "stale";
+    EXPECT_EQ(ReadWholeFile(dir / "f", 5, bytes), 0);
+    EXPECT_EQ(bytes, "12345");
+    EXPECT_EQ(ReadWholeFile(dir / "f", 4, bytes), 30);
+    EXPECT_EQ(bytes, "");
+    EXPECT_EQ(ReadWholeFile(dir / "none", 5, bytes), 2);
+    const std::string fifo = dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(ReadWholeFile(fifo, 5, bytes), 2);
 }
 
 TEST(OpenFile, ReadsWhatWasCreated) {

@@ -158,6 +158,22 @@ TEST_F(ProfileTest, AWriteThatCannotBeDoneLeavesTheFile) {
     EXPECT_EQ(ReadBytes(blocked), "x");
 }
 
+TEST_F(ProfileTest, AFileTooLargeOrNotRegularIsNeitherReadNorReplaced) {
+    std::string huge = "[UserInfo]\r\nGlid=250\r\n";
+    huge.resize(kProfileSizeLimit + 1, ';');
+    WriteIni(huge);
+    EXPECT_EQ(GetProfileInt("UserInfo", "Glid", 100, "vexowin.ini"), 100);
+    EXPECT_FALSE(WriteProfileString("UserInfo", "Glid", "1", "vexowin.ini"));
+    EXPECT_EQ(ReadBytes(IniPath()), huge);
+    std::filesystem::remove(IniPath());
+    ASSERT_EQ(::mkfifo(IniPath().c_str(), 0600), 0);
+    EXPECT_EQ(GetProfileString("UserInfo", "Editor", "vi", "vexowin.ini"), "vi");
+    EXPECT_FALSE(WriteProfileString("UserInfo", "Glid", "1", "vexowin.ini"));
+    int code = 0;
+    EXPECT_EQ(ReadProfileBytes(IniPath(), code), std::nullopt);
+    EXPECT_EQ(code, 2);
+}
+
 TEST(ProfileFile, FirstSectionAndKeyOfANameCount) {
     ProfileFile profile = ProfileFile::Parse("[A]\r\nk=1\r\nk=2\r\n[a]\r\nk=3\r\nj=4\r\n");
     EXPECT_EQ(profile.Get("A", "k"), "1");

@@ -1,0 +1,83 @@
+// Runs the vexowin binary as a child process with the environment, the
+// resource limits and the signal a test asks for, and a deadline that tells
+// a hang from an ending: what it exited with, or which signal ended it.
+#pragma once
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace vexo::testing {
+
+struct ProgramRun {
+    std::vector<std::string> arguments;                            // after the program's name
+    std::vector<std::pair<std::string, std::string>> environment;  // set in the child
+    std::vector<std::pair<int, rlim_t>> limits;                    // resource, soft and hard
+    std::string errorFile = "/dev/null";                           // where standard error goes
+    std::string directory;     // the child's working directory when not empty
+    int signalAfterStart = 0;  // sent once the child has run for a moment
+    std::chrono::milliseconds signalDelay{500};
+    std::chrono::seconds deadline{30};
+};
+
+struct ProgramEnd {
+    bool hung = false;  // still running at the deadline (then killed)
+    std::optional<int> status;
+    std::optional<int> signal;
+};
+
+inline ProgramEnd RunProgram(const std::string& binary, const ProgramRun& run) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        for (const auto& [name, value] : run.environment) ::setenv(name.c_str(), value.c_str(), 1);
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        for (const auto& [resource, limit] : run.limits) {
+            const rlimit value{limit, limit};
+            ::setrlimit(resource, &value);
+        }
+        if (!run.directory.empty() && ::chdir(run.directory.c_str()) != 0) ::_exit(126);
+        const int out = ::open("/dev/null", O_WRONLY);
+        const int err = ::open(run.errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        std::vector<char*> argv{const_cast<char*>(binary.c_str())};
+        for (const std::string& a : run.arguments) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(binary.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ProgramEnd end;
+    const auto start = std::chrono::steady_clock::now();
+    bool signalled = run.signalAfterStart == 0;
+    int status = 0;
+    for (;;) {
+        if (::waitpid(child, &status, WNOHANG) == child) break;
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        if (!signalled && elapsed >= run.signalDelay) {
+            ::kill(child, run.signalAfterStart);
+            signalled = true;
+        }
+        if (elapsed >= run.deadline) {
+            end.hung = true;
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return end;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (WIFEXITED(status)) end.status = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) end.signal = WTERMSIG(status);
+    return end;
+}
+
+}  // namespace vexo::testing
