@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "document/graph_model.h"
+
 namespace vexo {
 
 // One button: control id 1 … 10, the menu command it sends, its help text (UTF-8).
@@ -24,9 +26,9 @@ struct ToolButtonCommand {
 // 54 "再描画", 653 "ヘルプを開く".
 const std::array<ToolButtonCommand, 10>& ToolButtonTable();
 
-// The comment field holds at most this many bytes of code page 932 (the
-// graph's comment line).
-inline constexpr int kMaxCommentBytes = 62;
+// The comment field holds at most this many bytes of code page 932: all the
+// graph's comment line holds.
+inline constexpr int kMaxCommentBytes = static_cast<int>(kCommentSize) - 1;
 // The comment field's control id.
 inline constexpr int kCommentFieldId = 21;
 

@@ -92,14 +92,14 @@ TEST_F(ToolBarTest, HoverHelpIsWrittenOncePerButton) {
     EXPECT_EQ(writes.back().second, "ヘルプを開く");
 }
 
-TEST_F(ToolBarTest, CommentFieldHoldsSixtyTwoBytesOfTheRecords) {
+TEST_F(ToolBarTest, CommentFieldHoldsTheSixtyThreeBytesOfTheRecord) {
     QLineEdit* field = bar.CommentField();
     EXPECT_EQ(field->objectName(), "21");
     bar.show();
     field->setFocus();
     QTest::keyClicks(field, QString(70, u'x'));
-    EXPECT_EQ(field->text(), QString(62, u'x'));
-    EXPECT_EQ(bar.CommentText(), std::string(62, 'x'));
+    EXPECT_EQ(field->text(), QString(63, u'x'));
+    EXPECT_EQ(bar.CommentText(), std::string(63, 'x'));
 
     // Each full-width character is two bytes of code page 932.
     auto type = [field](const QString& text) {
@@ -110,7 +110,7 @@ TEST_F(ToolBarTest, CommentFieldHoldsSixtyTwoBytesOfTheRecords) {
     EXPECT_EQ(field->text(), QString(31, u'あ'));
     field->clear();
     type(QStringLiteral("a") + QString(40, u'あ'));
-    EXPECT_EQ(field->text(), QStringLiteral("a") + QString(30, u'あ'));
+    EXPECT_EQ(field->text(), QStringLiteral("a") + QString(31, u'あ'));
 
     // A character the records cannot hold is refused.
     field->clear();
@@ -122,7 +122,7 @@ TEST_F(ToolBarTest, CommentFieldHoldsSixtyTwoBytesOfTheRecords) {
     for (int i = 0; i < 32; ++i) wide += "あ";
     bar.SetCommentText("x" + wide);
     std::string expected = "x";
-    for (int i = 0; i < 30; ++i) expected += "あ";
+    for (int i = 0; i < 31; ++i) expected += "あ";
     EXPECT_EQ(bar.CommentText(), expected);
 }
 
