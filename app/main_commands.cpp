@@ -19,6 +19,7 @@
 #include "dialogs/entry_dialog.h"
 #include "dialogs/frame_dialog.h"
 #include "dialogs/option_commands.h"
+#include "gra/pictor.h"
 
 namespace vexo {
 
@@ -134,6 +135,13 @@ void MainWindow::AddOptionCommands() {
         EditDefaultDataEntry(services_, state_.settings.defaultEntry, chooser);
     };
     commandForms_[kCmdReadSettings] = {"UPDATEDIALOG", "LISTDIALOG2"};
+    // The GRA library's own dialog; the figures it draws take the new fonts at
+    // the next paint.
+    commands_[kCmdGraFontMapping] = [this] {
+        if (SETGRAFILEFONT(&services_) == 1) vexo::InvalidatePictures();
+        Repaint();
+    };
+    commandForms_[kCmdGraFontMapping] = {"FONT_MAPPING"};
 }
 
 void MainWindow::AddSettingsDialogCommands() {

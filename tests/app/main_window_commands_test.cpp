@@ -102,11 +102,11 @@ TEST_F(ScriptedWindow, CommentFieldFollowsTheCurrentGraph) {
     window->HandleKey(Qt::Key_F7, Qt::NoModifier);
     EXPECT_EQ(tools.CommentText(), "二番目");
 
-    // A comment of 63 bytes read from a file goes back into the graph as 62.
+    // A comment of 63 bytes read from a file goes back into the graph whole.
     window->Graphs().At(0).comment.assign(std::string(63, 'c'));
     window->Dispatch(kCmdGraphList);
     window->Dispatch(kCmdGraphList + 1);
-    EXPECT_EQ(window->Graphs().At(0).comment.view(), std::string(62, 'c'));
+    EXPECT_EQ(window->Graphs().At(0).comment.view(), std::string(63, 'c'));
 
     // Saving stores the field first.
     QTemporaryDir dir;
@@ -136,7 +136,8 @@ TEST_F(QtWindow, AnalysisCommandsAreEnabledOnceTheirFormsAreRegistered) {
              kCmdGeneralFit,   kCmdEvaluateFit,      kCmdCubicSpline,          kCmdParametricSpline,
              kCmdClosedSpline, kCmdClearAnalyses,    kCmdDrawFunction,         kCmdConstants,
              kCmdCalculator,   kCmdExternalAnalysis, kCmdExternalAnalysis + 1, kCmdSubscript,
-             kCmdWildcard,     kCmdTempDirectory,    kCmdScreenSize,           kCmdSaveSettings})
+             kCmdWildcard,     kCmdTempDirectory,    kCmdScreenSize,           kCmdSaveSettings,
+             kCmdGraFontMapping})
         EXPECT_TRUE(Enabled(id)) << id;
     const bool entryForm = FindDialogForm("UPDATEDIALOG") && FindDialogForm("LISTDIALOG2");
     EXPECT_EQ(Enabled(kCmdReadSettings), entryForm);
@@ -169,6 +170,16 @@ TEST_F(ScriptedWindow, ToolBarButtonsActAsTheirMenuCommands) {
 }
 
 // --- Options and the settings file -------------------------------------------------
+
+TEST_F(ScriptedWindow, GraFontMappingRunsTheLibrarysDialogAndRepaints) {
+    EXPECT_TRUE(Enabled(kCmdGraFontMapping));
+    const int renders = window->Image().BodyRenders();
+    services.dialogScripts.push_back(Ok);
+    window->Dispatch(kCmdGraFontMapping);
+    ASSERT_EQ(services.dialogsShown, std::vector<std::string>{"FONT_MAPPING"});
+    QApplication::processEvents();
+    EXPECT_GT(window->Image().BodyRenders(), renders);
+}
 
 TEST_F(ScriptedWindow, OptionsPersistAcrossARestartOnlyWhenSaved) {
     auto change = [this] {
