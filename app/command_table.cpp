@@ -16,11 +16,13 @@ MenuNode Popup(const char* text, std::vector<MenuNode> children) {
 
 std::vector<MenuNode> BuildTree() {
     return {
-        Popup("ﾌｧｲﾙ(&F)",
-              {Item(kCmdPrint, "印刷(&P)"), Item(kCmdPrinterSetup, "プリンタの設定(&R)..."),
-               Item(kCmdPrintSize, "印刷時の拡大設定"), Separator(),
-               Item(kCmdPreview, "Preview(&V)"), Separator(), Item(kCmdOleUpdate, "OLE Update"),
-               Separator(), Item(kCmdExit, "終了(&X)")}),
+        Popup(
+            "ﾌｧｲﾙ(&F)",
+            {Item(kCmdPrint, "印刷(&P)", "Ctrl+P"), Item(kCmdPrinterSetup, "プリンタの設定(&R)..."),
+             Item(kCmdPrintSize, "印刷時の拡大設定"), Separator(),
+             Item(kCmdExport, "エクスポート(&X)...", "Ctrl+E"), Separator(),
+             Item(kCmdPreview, "Preview(&V)"), Separator(), Item(kCmdOleUpdate, "OLE Update"),
+             Separator(), Item(kCmdExit, "終了(&X)", "Ctrl+Q")}),
         Popup("ﾃﾞｰﾀ(&D)", {Item(kCmdOpenDataFiles, "ﾃﾞｰﾀﾌｧｲﾙを開く(&O)"),
                            Item(kCmdCloseDataFiles, "ﾃﾞｰﾀﾌｧｲﾙを閉じる(&C)"),
                            Item(kCmdUpdateDataFiles, "&Update"), Item(kCmdMoveDataFiles, "&Move"),
@@ -35,9 +37,9 @@ std::vector<MenuNode> BuildTree() {
             "ｸﾞﾗﾌ(&G)",
             {Item(kCmdAddGraph, "新規グラフの追加(&I)"), Item(kCmdDeleteGraph, "グラフの削除(&D)"),
              Item(kCmdDeleteAllGraphs, "グラフの全削除"), Separator(),
-             Item(kCmdReadGraph, "グラフの読み込み(&O)"),
+             Item(kCmdReadGraph, "グラフの読み込み(&O)", "Ctrl+O"),
              Item(kCmdSaveGraphs, "グラフの上書き保存(&S)"),
-             Item(kCmdSaveCurrentGraph, "グラフの個別保存"),
+             Item(kCmdSaveCurrentGraph, "グラフの個別保存", "Ctrl+S"),
              Item(kCmdSaveAllAs, "名前を付けて全保存(&A)"),
              Item(kCmdWithData, "データと共に保存(&W)"), Separator(),
              Item(kCmdSaveAsDefault, "Save as default"), Item(kCmdSetTemplate, "ﾃﾝﾌﾟﾚｰﾄの設定(&T)"),
@@ -96,6 +98,16 @@ const char* FindText(const std::vector<MenuNode>& nodes, int id) {
     return nullptr;
 }
 
+int FindShortcut(const std::vector<MenuNode>& nodes, std::string_view label) {
+    for (const MenuNode& node : nodes) {
+        if (node.kind == MenuNode::Kind::Item && node.shortcutLabel == label) return node.id;
+        if (node.kind == MenuNode::Kind::Popup) {
+            if (int id = FindShortcut(node.children, label)) return id;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 const std::vector<MenuNode>& MainMenuTree() {
@@ -105,6 +117,10 @@ const std::vector<MenuNode>& MainMenuTree() {
 
 const char* CommandText(int id) {
     return FindText(MainMenuTree(), id);
+}
+
+int CommandOfShortcut(std::string_view label) {
+    return label.empty() ? 0 : FindShortcut(MainMenuTree(), label);
 }
 
 }  // namespace vexo

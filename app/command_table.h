@@ -2,6 +2,7 @@
 // of popups, items and separators with the texts the user sees (UTF-8).
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 namespace vexo {
@@ -27,6 +28,7 @@ enum CommandId : int {
     kCmdSaveSettings = 118,
     kCmdGraFontMapping = 124,
     kCmdOleUpdate = 125,
+    kCmdExport = 126,  // not in the old menu: export to PNG, SVG or PDF
     kCmdScreenSize = 200,
     kCmdXAxis = 201,
     kCmdYAxis = 202,
@@ -117,5 +119,11 @@ const std::vector<MenuNode>& MainMenuTree();
 
 // The text of a command in the tree, or nullptr when the tree has no such item.
 const char* CommandText(int id);
+
+// The command whose item shows the shortcut `label` ("Ctrl+O"), or 0. The
+// Ctrl keys are the desktop's usual ones for opening (224), saving the
+// current graph (222), printing (106), exporting (126) and quitting (110);
+// the old menu set none, so they take no key of the window's own.
+int CommandOfShortcut(std::string_view label);
 
 }  // namespace vexo

@@ -13,6 +13,7 @@
 #include <span>
 #include <vector>
 
+#include "dialogs/export_dialog.h"
 #include "graphset/graph_set.h"
 #include "platform/file_io.h"
 #include "platform/file_messages.h"
@@ -117,8 +118,10 @@ bool ExportGraphs(GraphSet& set, Services& services, CurveProvider* curves,
         ShowError(services, "エラー", "グラフ " + std::to_string(options.graph) + " はありません");
         return false;
     }
-    if (options.dpi < 10 || options.dpi > 2400) {
-        ShowError(services, "エラー", "解像度は 10 … 2400 dpi です");
+    if (options.dpi < kMinExportDpi || options.dpi > kMaxExportDpi) {
+        ShowError(services, "エラー",
+                  "解像度は " + std::to_string(kMinExportDpi) + " … " +
+                      std::to_string(kMaxExportDpi) + " dpi です");
         return false;
     }
     std::span<const std::unique_ptr<Graph>> graphs = set.Graphs();

@@ -9,6 +9,7 @@
 #include "analysis/spline_command.h"
 #include "analysis/user_constant_dialog.h"
 #include "app/command_table.h"
+#include "app/export_command.h"
 #include "app/image_window.h"
 #include "app/main_window.h"
 #include "app/printing.h"
@@ -31,6 +32,8 @@ void MainWindow::AddCommands() {
     AddAnalysisCommands();
     AddSettingsDialogCommands();
     commands_[kCmdExit] = [this] { close(); };
+    commands_[kCmdExport] = [this] { RunExportCommand(*graphs_, services_, &curves_); };
+    commandForms_[kCmdExport] = {"EXPORT"};
     commands_[kCmdHelp] = [this] { services_.ShowHelp({HelpCommand::Index, {}}); };
     commands_[kCmdAboutDll] = [this] { ShowExtensionAbout(services_); };
 }
@@ -151,9 +154,8 @@ void MainWindow::AddSettingsDialogCommands() {
         };
         commandForms_[kCmdXAxis + axis] = {"SET_SCALE", "SetScaleSub1", "SetScaleSub2"};
     }
-    AddCurrentGraphCommand(kCmdFrame, {"SET_POSITION"}, [this](Graph& graph) {
-        OpenFrameDialog(services_, *this, graph);
-    });
+    AddCurrentGraphCommand(kCmdFrame, {"SET_POSITION"},
+                           [this](Graph& graph) { OpenFrameDialog(services_, *this, graph); });
     commands_[kCmdAbout] = [this] { ShowAbout(services_); };
     commandForms_[kCmdAbout] = {"AboutDialog"};
 }

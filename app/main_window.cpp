@@ -2,6 +2,7 @@
 // the window placement.
 #include "app/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -232,7 +233,20 @@ void MainWindow::ScrollKey(int key) {
     }
 }
 
-bool MainWindow::HandleKey(int key, Qt::KeyboardModifiers) {
+// A Ctrl key that a menu item shows runs that item's command when the item
+// can be chosen at the moment.
+bool MainWindow::RunShortcut(int key, Qt::KeyboardModifiers modifiers) {
+    if (modifiers != Qt::ControlModifier || key < Qt::Key_A || key > Qt::Key_Z) return false;
+    const std::string label = "Ctrl+" + std::string(1, static_cast<char>(key));
+    const int id = CommandOfShortcut(label);
+    if (id == 0) return false;
+    UpdateMenuState();
+    if (QAction* action = menu_->Action(id); action && action->isEnabled()) Dispatch(id);
+    return true;
+}
+
+bool MainWindow::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (RunShortcut(key, modifiers)) return true;
     switch (key) {
         case Qt::Key_End:
         case Qt::Key_PageUp:

@@ -132,6 +132,7 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     void LeavePreview();
     void SelectGraphIfOther(int index);
     void ScrollKey(int key);
+    bool RunShortcut(int key, Qt::KeyboardModifiers modifiers);
 
     Services& services_;
     QtServices* qtServices_;  // the same services when they are Qt's, else null

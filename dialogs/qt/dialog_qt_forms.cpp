@@ -2,6 +2,7 @@
 #include "dialogs/qt/dialog_qt_forms.h"
 
 #include "dialogs/qt/analysis_forms.h"
+#include "dialogs/qt/export_form.h"
 #include "dialogs/qt/font_mapping_form.h"
 #include "dialogs/qt/list_dialog_form.h"
 #include "dialogs/qt/shared_forms.h"
@@ -13,6 +14,7 @@ void RegisterDialogQtForms() {
     RegisterSharedDialogForms();
     RegisterAnalysisDialogForms();
     RegisterFontMappingForm();
+    RegisterExportForm();
 }
 
 }  // namespace vexo

@@ -5,6 +5,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QImage>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +27,7 @@
 #include "app/qt_services.h"
 #include "app/status_bar.h"
 #include "app/tool_bar.h"
+#include "dialogs/export_dialog.h"
 #include "dialogs/qt/dialog_forms.h"
 #include "dialogs/qt/dialog_qt_forms.h"
 #include "dialogs/subscript_dialog.h"
@@ -132,12 +134,13 @@ TEST_F(QtWindow, StatusBarShowsTheCurrentGraphAndTheButtonHelp) {
 TEST_F(QtWindow, AnalysisCommandsAreEnabledOnceTheirFormsAreRegistered) {
     RegisterDialogQtForms();
     for (int id : std::initializer_list<int>{
-             kCmdPolynomial,   kCmdExponential,      kCmdLogarithmic,          kCmdPower,
-             kCmdGeneralFit,   kCmdEvaluateFit,      kCmdCubicSpline,          kCmdParametricSpline,
-             kCmdClosedSpline, kCmdClearAnalyses,    kCmdDrawFunction,         kCmdConstants,
-             kCmdCalculator,   kCmdExternalAnalysis, kCmdExternalAnalysis + 1, kCmdSubscript,
-             kCmdWildcard,     kCmdTempDirectory,    kCmdScreenSize,           kCmdSaveSettings,
-             kCmdGraFontMapping})
+             kCmdPolynomial,    kCmdExponential,      kCmdLogarithmic,
+             kCmdPower,         kCmdGeneralFit,       kCmdEvaluateFit,
+             kCmdCubicSpline,   kCmdParametricSpline, kCmdClosedSpline,
+             kCmdClearAnalyses, kCmdDrawFunction,     kCmdConstants,
+             kCmdCalculator,    kCmdExternalAnalysis, kCmdExternalAnalysis + 1,
+             kCmdSubscript,     kCmdWildcard,         kCmdTempDirectory,
+             kCmdScreenSize,    kCmdSaveSettings,     kCmdGraFontMapping})
         EXPECT_TRUE(Enabled(id)) << id;
     const bool entryForm = FindDialogForm("UPDATEDIALOG") && FindDialogForm("LISTDIALOG2");
     EXPECT_EQ(Enabled(kCmdReadSettings), entryForm);
@@ -167,6 +170,70 @@ TEST_F(ScriptedWindow, ToolBarButtonsActAsTheirMenuCommands) {
     QTest::mouseClick(tools.Button(10), Qt::LeftButton);  // 653: help at its index
     ASSERT_EQ(services.helpRequests.size(), 1u);
     EXPECT_EQ(services.helpRequests[0].command, HelpCommand::Index);
+}
+
+// --- The desktop's Ctrl keys and the export command -----------------------------
+
+TEST_F(ScriptedWindow, CtrlKeysRunTheCommandsTheirItemsShow) {
+    const std::pair<const char*, int> items[] = {{"Ctrl+O", kCmdReadGraph},
+                                                 {"Ctrl+S", kCmdSaveCurrentGraph},
+                                                 {"Ctrl+P", kCmdPrint},
+                                                 {"Ctrl+E", kCmdExport},
+                                                 {"Ctrl+Q", kCmdExit}};
+    for (auto [label, id] : items) {
+        EXPECT_EQ(CommandOfShortcut(label), id) << label;
+        EXPECT_TRUE(window->Menu().Action(id)->text().endsWith(QString("\t") + label)) << label;
+    }
+    // None of the window's own keys is taken.
+    EXPECT_EQ(CommandOfShortcut("Ctrl+T"), 0);
+
+    services.QueueOpenPaths({kExamples + "cubic.vxp"});
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(services.openRequests.size(), 1u);
+    EXPECT_EQ(FileTitleOf(Current().fileName.view()), "cubic.vxp");
+
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);  // cancelled save chooser
+    EXPECT_EQ(services.saveRequests.size(), 1u);
+
+    // Quitting asks about the changed graph first; Cancel keeps the window.
+    Current().unchanged = 0;
+    services.QueueMessage(MessageResult::Cancel);
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_FALSE(services.messages.empty());
+    EXPECT_NE(services.messages.back().text.find("は変更されています"), std::string::npos);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(ScriptedWindow, ExportWritesTheChosenFileAndRemembersTheChoices) {
+    QTemporaryDir dir;
+    services.QueueOpenPaths({kExamples + "cubic.vxp"});
+    window->Dispatch(kCmdReadGraph);
+    std::string offered;
+    services.dialogScripts.push_back([&](DialogModel& model) {
+        auto& dialog = dynamic_cast<ExportDialog&>(model);
+        offered = dialog.path;
+        EXPECT_FALSE(dialog.severalGraphs);
+        dialog.path = dir.filePath("picture").toStdString();  // the filter adds ".png"
+        dialog.dpi = 50;
+        return DialogEnding::Ok;
+    });
+    QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
+    ASSERT_EQ(services.dialogsShown, std::vector<std::string>{"EXPORT"});
+    EXPECT_EQ(offered, "cubic.png");
+    QImage picture(dir.filePath("picture.png"));
+    ASSERT_FALSE(picture.isNull());
+    // The same picture --export draws at that resolution.
+    EXPECT_LT(picture.width(), 600);
+    const ExportDialog remembered = LoadExportChoices();
+    EXPECT_EQ(remembered.folder, dir.path().toStdString());
+    EXPECT_EQ(remembered.dpi, 50);
+
+    services.dialogScripts.push_back([&](DialogModel& model) {
+        offered = dynamic_cast<ExportDialog&>(model).path;
+        return DialogEnding::Cancel;
+    });
+    window->Dispatch(kCmdExport);
+    EXPECT_EQ(offered, dir.filePath("cubic.png").toStdString());
 }
 
 // --- Options and the settings file -------------------------------------------------
