@@ -5,10 +5,9 @@
 #include <algorithm>
 
 #include "dialogs/axis_tick_dialogs.h"
-#include "platform/dialog_numbers.h"
+#include "dialogs/record_font.h"
 #include "graphset/graph_set.h"
-#include "platform/common_dialogs.h"
-#include "platform/encoding.h"
+#include "platform/dialog_numbers.h"
 #include "platform/services.h"
 #include "render/painting.h"
 
@@ -36,45 +35,6 @@ bool IsAxisIndex(int axis) {
     return axis >= kAxisX && axis <= kAxisR;
 }
 
-FontChoice ChoiceOf(const FontRecord& font) {
-    FontChoice choice;
-    choice.lfHeight = font.lfHeight;
-    choice.lfWidth = font.lfWidth;
-    choice.lfEscapement = font.lfEscapement;
-    choice.lfOrientation = font.lfOrientation;
-    choice.lfWeight = font.lfWeight;
-    choice.lfItalic = font.lfItalic;
-    choice.lfUnderline = font.lfUnderline;
-    choice.lfStrikeOut = font.lfStrikeOut;
-    choice.lfCharSet = font.lfCharSet;
-    choice.lfOutPrecision = font.lfOutPrecision;
-    choice.lfClipPrecision = font.lfClipPrecision;
-    choice.lfQuality = font.lfQuality;
-    choice.lfPitchAndFamily = font.lfPitchAndFamily;
-    choice.lfFaceName = Cp932ToUtf8(font.lfFaceName.view());
-    return choice;
-}
-
-// The chooser has already checked that the face converts and fits.
-FontRecord RecordOf(const FontChoice& choice, const FontRecord& original) {
-    FontRecord font = original;
-    font.lfHeight = choice.lfHeight;
-    font.lfWidth = choice.lfWidth;
-    font.lfEscapement = choice.lfEscapement;
-    font.lfOrientation = choice.lfOrientation;
-    font.lfWeight = choice.lfWeight;
-    font.lfItalic = choice.lfItalic;
-    font.lfUnderline = choice.lfUnderline;
-    font.lfStrikeOut = choice.lfStrikeOut;
-    font.lfCharSet = choice.lfCharSet;
-    font.lfOutPrecision = choice.lfOutPrecision;
-    font.lfClipPrecision = choice.lfClipPrecision;
-    font.lfQuality = choice.lfQuality;
-    font.lfPitchAndFamily = choice.lfPitchAndFamily;
-    if (auto face = Utf8ToCp932(choice.lfFaceName)) font.lfFaceName.assign(*face);
-    return font;
-}
-
 void MarkForRecomputation(Graph& graph) {
     for (auto& entry : graph.entries) entry->recomputePending = 1;
 }
@@ -88,6 +48,8 @@ void CopyLinkedScaling(const Axis& from, Axis& to) {
     to.scaleType = from.scaleType;
     to.autoStep = from.autoStep;
 }
+
+}  // namespace
 
 void ApplyAxisChanges(GraphSet& set, GraphSetView& view,
                       const std::function<void()>& documentModified) {
@@ -114,8 +76,6 @@ void ApplyAxisChanges(GraphSet& set, GraphSetView& view,
     if (documentModified) documentModified();
     view.Repaint();
 }
-
-}  // namespace
 
 int AxisDialogTarget(const Graph& graph, int axisIndex) {
     if (axisIndex == kAxisU && graph.axes[kAxisX].sameAs != 0) return kAxisX;
@@ -182,12 +142,7 @@ void AxisDialog::MoveToNextAxis() {
 }
 
 void AxisDialog::ChooseLabelFont() {
-    FontChoice choice = ChoiceOf(labelFont);
-    const FontChoice before = choice;
-    const Colour colour = ChooseFontRecord(services_, choice, labelColor);
-    if (choice == before && colour == labelColor) return;
-    labelFont = RecordOf(choice, labelFont);
-    labelColor = colour;
+    labelColor = ChooseRecordFont(services_, labelFont, labelColor);
 }
 
 std::string* AxisDialog::Text(int control) {

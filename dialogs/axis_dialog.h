@@ -101,6 +101,14 @@ class AxisDialog final : public BoundDialog {
     bool axisChanged_ = false;
 };
 
+// The follow-up of a changed axis of the set's current graph, as the axis
+// dialog runs it after OK (and the trimming dialog after its OK): every entry
+// marked for recomputation, the cached picture dropped, the graph marked
+// modified; with more than one graph the linked axes copied as described
+// below; `documentModified` told (may be empty); the window repainted.
+void ApplyAxisChanges(GraphSet& set, GraphSetView& view,
+                      const std::function<void()>& documentModified = {});
+
 // The axis dialog on `axisIndex` of the set's current graph (opened on X or Y
 // instead of U or R while the same-as flag couples them). After OK, or once
 // the next-axis button was used: every entry of the current graph is marked

@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "analysis/entry_choice.h"
-#include "platform/millimetre_text.h"
 #include "dialogs/reading_details_dialog.h"
 #include "dialogs/style_lists.h"
 #include "platform/common_dialogs.h"
+#include "platform/millimetre_text.h"
 #include "platform/services.h"
 #include "render/markers.h"
 #include "surface/surface.h"
@@ -30,13 +30,6 @@ std::vector<std::string> PlotTypeItems() {
     return items;
 }
 
-// "中塗", "中空", "ﾊｯﾁ1" … "ﾊｯﾁ6".
-std::vector<std::string> BrushItems() {
-    std::vector<std::string> items = {"\x92\x86\x93\x68", "\x92\x86\x8b\xf3"};
-    for (int i = 1; i <= 6; ++i) items.push_back("\xca\xaf\xc1" + std::to_string(i));
-    return items;
-}
-
 int ColumnItemOf(std::int16_t column) {
     return std::clamp(column + 1, 0, kColumnItems - 1);
 }
@@ -45,6 +38,13 @@ std::int16_t ColumnOfItem(int item) {
 }
 
 }  // namespace
+
+// "中塗", "中空", "ﾊｯﾁ1" … "ﾊｯﾁ6".
+std::vector<std::string> EntryBrushItems() {
+    std::vector<std::string> items = {"\x92\x86\x93\x68", "\x92\x86\x8b\xf3"};
+    for (int i = 1; i <= 6; ++i) items.push_back("\xca\xaf\xc1" + std::to_string(i));
+    return items;
+}
 
 int BrushItemOf(const Brush& brush) {
     if (brush.style == 1) return 1;
@@ -208,7 +208,7 @@ std::vector<std::string> EntryDialog::ChoiceItems(int control) const {
         case kEntryLineType:
             return LineTypeNames(true);
         case kEntryBrush:
-            return BrushItems();
+            return EntryBrushItems();
         default:
             return {};
     }

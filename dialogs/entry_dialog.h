@@ -54,6 +54,8 @@ constexpr int kEntryLineTypes = 7;  // line types 0 … 6 ("面" included)
 constexpr int kBrushItems = 8;
 constexpr std::size_t kExpressionLimit = kExpressionSize - 1;  // 199 bytes
 
+// The brush combo's items: "中塗", "中空", "ﾊｯﾁ1" … "ﾊｯﾁ6" (code page 932).
+std::vector<std::string> EntryBrushItems();
 // The brush combo's item for a marker brush (mode 1 → 1, mode 2 → hatch + 2,
 // otherwise 0), and the brush an item stands for: 0 filled and 1 hollow with
 // hatch 5, 2 … 7 hatched with hatch item − 2. The brush colour is not touched.
