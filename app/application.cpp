@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/program_paths.h"
 #include "app/qt_services.h"
+#include "app/qt_translations.h"
 #include "app/window_placement.h"
 #include "dialogs/qt/axis_and_entry_forms.h"
 #include "dialogs/qt/dialog_qt_forms.h"
@@ -60,6 +61,7 @@ void PrepareApplication(QApplication& app) {
     std::setlocale(LC_NUMERIC, "C");
     app.setApplicationName(QStringLiteral("vexowin"));
     app.setApplicationDisplayName(QString());
+    InstallQtTranslations(app);
     RegisterFontSubstitutions();
     RegisterDialogQtForms();
     RegisterAxisAndEntryForms();
