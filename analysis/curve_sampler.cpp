@@ -13,8 +13,9 @@ namespace {
 
 enum Spacing : std::int16_t { kLinear = 0, kLogarithmic = 1, kReciprocal = 2 };
 
-// The spacing the entry's range allows, stored back: 3 counts as logarithmic,
-// and any other value than 1, 2 and 3 as linear.
+// The spacing the entry's range allows, stored back: 3 counts as logarithmic
+// and 4 as reciprocal (the spacings of the X axis types 3 and 4), any other
+// value than 1 … 4 as linear.
 Spacing CorrectSpacing(DataEntry& entry) {
     const double from = entry.curveFrom;
     const double to = entry.curveTo;
@@ -24,6 +25,7 @@ Spacing CorrectSpacing(DataEntry& entry) {
             if (from >= 1e-100) return kLogarithmic;
             break;
         case 2:
+        case 4:
             if (from * to > 0) return kReciprocal;
             break;
         default:

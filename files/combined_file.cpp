@@ -30,20 +30,24 @@ int WriteCombinedFile(File& file, std::span<const Graph* const> graphs,
 }
 
 CombinedFile ReadCombinedFile(LineReader& reader, Services& services, std::string_view path,
-                              bool quiet, std::string_view tempDirectory) {
+                              bool quiet, std::string_view tempDirectory,
+                              const std::function<bool(int count)>& mayReplace) {
     CombinedFile result;
     GraphLines lines(reader);
     std::int16_t count = 0;
     ScanValues(lines.Next(), count);
+    if (mayReplace && !mayReplace(count)) {
+        result.declined = true;
+        return result;
+    }
     for (int i = 0; i < count && !lines.AtEnd(); ++i) {
-        const std::string bracketed = lines.Next();
-        const std::string title =
-            bracketed.empty() ? std::string() : bracketed.substr(1, bracketed.find(']') - 1);
+        const std::string title = BracketedName(lines.Next());
         const int type = IdentifyGraphFile(lines.Next());
         if (type < kVersion10 || type > kVersion15) break;
         std::unique_ptr<Graph> graph = CreateGraph(path);
         if (!graph) break;
-        result.embeddedData = ReadGraphFile(*graph, reader, services, type);
+        // Any graph may own blocks: the last one may have no data file at all.
+        if (ReadGraphFile(*graph, reader, services, type)) result.embeddedData = 1;
         graph->scaleSet = 1;
         graph->unchanged = 1;
         SetGraphFileName(*graph, path, title, true);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -31,16 +32,21 @@ struct CombinedFile {
     // directory followed by its title. At most kMaxGraphs; graph blocks
     // beyond them are read and dropped.
     std::vector<std::unique_ptr<Graph>> graphs;
-    // The embedded-data flag of the last graph read.
+    // 1 when any graph read had its data appended.
     int embeddedData = 0;
+    // The caller declined to have graphs replaced: nothing was read.
+    bool declined = false;
 };
 
 // Reads a combined file from `reader`, positioned after its first line; the
-// file is at `path`. When the last graph read had its data appended, the
-// data blocks are extracted into `tempDirectory` (asking before overwriting
-// unless `quiet`); then every graph's data paths are resolved. A graph block
-// whose identification line names no graph file version ends the reading.
+// file is at `path`. When any graph read had its data appended, the data
+// blocks are extracted into `tempDirectory` (asking before overwriting unless
+// `quiet`); then every graph's data paths are resolved. A graph block whose
+// identification line names no graph file version ends the reading.
+// `mayReplace`, when given, is asked with the file's graph count before any
+// graph is read; false reads nothing and sets `declined`.
 CombinedFile ReadCombinedFile(LineReader& reader, Services& services, std::string_view path,
-                              bool quiet, std::string_view tempDirectory);
+                              bool quiet, std::string_view tempDirectory,
+                              const std::function<bool(int count)>& mayReplace = {});
 
 }  // namespace vexo

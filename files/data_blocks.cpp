@@ -137,11 +137,8 @@ void WriteBlock(File& out, const std::string& path, const std::string& title) {
 void WriteDataBlocks(const Graph& graph, File& file, const DataTitles& titles) {
     const std::vector<std::string> files = DataFilesOf(graph);
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const std::string key = FoldCase(files[i]);
         bool again = false;
-        for (std::size_t j = i + 1; j < files.size() && !again; ++j) {
-            again = FoldCase(files[j]) == key;
-        }
+        for (std::size_t j = i + 1; j < files.size() && !again; ++j) again = files[j] == files[i];
         if (!again) WriteBlock(file, files[i], titles.TitleOf(files[i]));
     }
 }
@@ -208,7 +205,8 @@ int ReadDataBlocks(Services& services, LineReader& reader, bool dpmForm, bool qu
     while (lines.Next(header)) {
         if (dpmForm && header.find(kEof) != std::string::npos) return 1;
         if (header.empty()) continue;  // a stray blank line between blocks
-        const std::size_t close = header.find(']');
+        // The name may hold "]"; the date that follows holds none.
+        const std::size_t close = header.rfind(']');
         const std::string name = header.substr(1, close == std::string::npos ? close : close - 1);
         std::optional<BlockDate> date;
         if (close != std::string::npos) date = ParseHeaderDate(header.substr(close + 1));

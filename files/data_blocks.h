@@ -17,8 +17,8 @@ namespace vexo {
 class DataTitles;
 
 // Appends the blocks of one graph's files, each under its file title; a
-// file named again later in the list (compared without regard to case) is
-// written only at its last place, and one that cannot be opened is left out.
+// file named again later in the list (the same name exactly) is written only
+// at its last place, and one that cannot be opened is left out.
 // The caller writes "[DATA]" once before the first graph's blocks.
 void WriteDataBlocks(const Graph& graph, File& file);
 // The same with titles planned over several graphs (the combined file).

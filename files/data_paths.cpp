@@ -45,7 +45,8 @@ void AskForDirectory(Services& services, const std::string& title, std::string& 
 }
 
 // One data file: the name to test first, then the second directory `m`, then
-// the user's choice of directory.
+// the user's choice of directory. A file found nowhere keeps the first name,
+// so that a drive that is not mounted today loses no reference.
 void FindDataFile(DataEntry& entry, Services& services, const std::string& first, std::string& m) {
     const std::string title = SplitPath(entry.fileName.view()).title;
     std::string name = first;
@@ -57,7 +58,10 @@ void FindDataFile(DataEntry& entry, Services& services, const std::string& first
             AskForDirectory(services, title, m);
             name = m + title;
             code = ProbeFile(name);
-            if (code != 0) ReportFileOpenError(services, code, title);
+            if (code != 0) {
+                ReportFileOpenError(services, code, title);
+                name = first;
+            }
         }
     } else if (code != 0) {
         ReportFileOpenError(services, code, name);

@@ -9,19 +9,6 @@
 
 namespace vexo {
 
-std::string FoldCase(std::string_view name) {
-    std::string folded(name);
-    for (std::size_t i = 0; i < folded.size(); ++i) {
-        const auto c = static_cast<unsigned char>(folded[i]);
-        if (IsLeadByte(c)) {
-            ++i;
-        } else if (c >= 'A' && c <= 'Z') {
-            folded[i] = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return folded;
-}
-
 bool HasDataFile(const DataEntry& entry) {
     return entry.kind != Kind::Function && entry.kind != Kind::NoFile;
 }
@@ -46,32 +33,24 @@ DataTitles::DataTitles(const Graph& graph) {
 }
 
 void DataTitles::Plan(const Graph& graph) {
-    const std::vector<std::string> files = DataFilesOf(graph);
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const std::string& path = files[i];
-        const std::string key = FoldCase(path);
-        if (titleByPath_.count(key)) continue;
-        // A name written again later is written under its last spelling.
-        bool again = false;
-        for (std::size_t j = i + 1; j < files.size() && !again; ++j)
-            again = FoldCase(files[j]) == key;
-        if (again) continue;
+    for (const std::string& path : DataFilesOf(graph)) {
+        if (titleByPath_.count(path)) continue;
         // The reader reduces names to plain file names; plan in that form.
         const std::string title = PlainFileName(FileTitleOf(path)).value_or("DATA");
         std::string candidate = title;
         const std::size_t dot = title.rfind('.');
         const std::string stem = dot == std::string::npos ? title : title.substr(0, dot);
         const std::string extension = dot == std::string::npos ? "" : title.substr(dot);
-        for (int n = 2; pathByTitle_.count(FoldCase(candidate)); ++n) {
+        for (int n = 2; usedTitles_.count(candidate); ++n) {
             candidate = stem + "_" + std::to_string(n) + extension;
         }
-        pathByTitle_[FoldCase(candidate)] = key;
-        titleByPath_[key] = candidate;
+        usedTitles_.insert(candidate);
+        titleByPath_[path] = candidate;
     }
 }
 
 std::string DataTitles::TitleOf(std::string_view path) const {
-    auto it = titleByPath_.find(FoldCase(path));
+    auto it = titleByPath_.find(std::string(path));
     return it != titleByPath_.end() ? it->second : FileTitleOf(path);
 }
 

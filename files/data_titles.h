@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,11 +13,6 @@
 #include "document/graph_model.h"
 
 namespace vexo {
-
-// A code page 932 name with its single-byte letters in lower case (trail
-// bytes of double-byte characters are left alone): names compared without
-// regard to case compare equal in this form.
-std::string FoldCase(std::string_view name);
 
 // Whether the entry names a data file that is read (and so saved with data).
 bool HasDataFile(const DataEntry& entry);
@@ -29,7 +25,8 @@ std::vector<std::string> DataFilesOf(const Graph& graph);
 class DataTitles {
   public:
     // Plans the titles of the files of `graphs`, in order: the same file
-    // (compared without regard to case) always gets the same title.
+    // always gets the same title. Names are compared exactly, as the file
+    // system does: "A.DAT" and "a.dat" are two files with two titles.
     explicit DataTitles(std::span<const Graph* const> graphs);
     explicit DataTitles(const Graph& graph);
 
@@ -38,8 +35,8 @@ class DataTitles {
 
   private:
     void Plan(const Graph& graph);
-    std::map<std::string, std::string> titleByPath_;  // folded path -> title
-    std::map<std::string, std::string> pathByTitle_;  // folded title -> folded path
+    std::map<std::string, std::string> titleByPath_;
+    std::set<std::string> usedTitles_;
 };
 
 }  // namespace vexo

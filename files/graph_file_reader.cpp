@@ -14,13 +14,6 @@
 namespace vexo {
 namespace {
 
-// The text of an entry's first line after its first character, up to the first "]".
-std::string BracketedTitle(std::string_view line) {
-    if (line.empty()) return {};
-    line.remove_prefix(1);
-    return std::string(line.substr(0, line.find(']')));
-}
-
 Kind KindOfIndex(int index) {
     // An index the writer never gives reads as plain data, which has no
     // settings lines, so the lines that follow keep their places.
@@ -104,7 +97,7 @@ EntryHead ReadEntryHead(std::string_view line, int type) {
 // Once the graph holds its 50 entries, further blocks are read into a scratch
 // entry and dropped, whatever settings lines they carry.
 int ReadEntry(Graph& graph, GraphLines& lines, Services& services, int type, bool& full) {
-    const std::string title = BracketedTitle(lines.Next());
+    const std::string title = BracketedName(lines.Next());
     const std::string path = lines.Next();
     const bool withData = path == title;
     const EntryHead h = ReadEntryHead(lines.Next(), type);

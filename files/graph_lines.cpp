@@ -49,4 +49,10 @@ void GraphLines::Skip(int count) {
     for (int i = 0; i < count; ++i) Next(line);
 }
 
+std::string BracketedName(std::string_view line) {
+    if (line.empty()) return {};
+    line.remove_prefix(1);
+    return std::string(line.substr(0, line.rfind(']')));
+}
+
 }  // namespace vexo

@@ -49,4 +49,8 @@ class GraphLines {
 // systems may end their lines in LF alone).
 std::string_view WithoutLineEnd(std::string_view line);
 
+// The name in a "[name]" line: the text after the first character up to the
+// last "]" (names here may hold "]"), the rest of the line without one.
+std::string BracketedName(std::string_view line);
+
 }  // namespace vexo

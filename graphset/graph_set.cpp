@@ -36,13 +36,24 @@ std::string TitleUtf8(std::string_view recordPath) {
     return Cp932ToUtf8(FileTitleOf(recordPath));
 }
 
-// drive + directory + name + ".VXP": the name's extension replaced.
+bool IsGraphExtension(std::string_view extension) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    std::string folded(extension);
+    for (char& c : folded) c = lower(c);
+    return folded == ".vxp" || folded == ".vxa";
+}
+
+// The name a graph is saved under: a graph or combined file keeps its own
+// extension in its own case, so that the file opened is the file replaced;
+// any other extension is replaced by ".vxp", and a name without one gets it.
 std::string WithGraphExtension(std::string_view path) {
     PathParts parts = SplitPath(path);
     std::string name = parts.title;
     std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos && IsGraphExtension(std::string_view(name).substr(dot)))
+        return parts.directory + name;
     if (dot != std::string::npos) name.resize(dot);
-    return parts.directory + name + ".VXP";
+    return parts.directory + name + ".vxp";
 }
 
 }  // namespace
@@ -186,16 +197,26 @@ int GraphSet::LoadGraphFile(std::string_view path, bool quiet) {
     return result;
 }
 
+bool GraphSet::ReplacesUnsavedWork(int count) const {
+    for (int i = 1; i < std::min(count, Count()); ++i)
+        if (!At(i).unchanged) return true;
+    return false;
+}
+
 int GraphSet::LoadCombinedFile(LineReader& reader, std::string_view path, bool quiet,
                                bool targetIsFirstEmpty) {
     // The combined file replaces graphs from the first one on, so the question
-    // is asked whenever anything could be replaced; Cancel keeps the set too.
-    if (!targetIsFirstEmpty) {
+    // is asked whenever anything but the empty first graph could be replaced,
+    // and always before a modified graph is; Cancel keeps the set too.
+    auto mayReplace = [&](int count) {
+        if (targetIsFirstEmpty && !ReplacesUnsavedWork(count)) return true;
         MessageRequest question{"VexoWin", "Delete All graphs", MessageIcon::Question,
                                 MessageButtons::YesNoCancel};
-        if (services_.ShowMessage(question) != MessageResult::Yes) return 0;
-    }
-    CombinedFile combined = ReadCombinedFile(reader, services_, path, quiet, tempDirectory);
+        return services_.ShowMessage(question) == MessageResult::Yes;
+    };
+    CombinedFile combined =
+        ReadCombinedFile(reader, services_, path, quiet, tempDirectory, mayReplace);
+    if (combined.declined) return 0;
     if (combined.graphs.empty()) {
         // A combined file without a readable graph is not taken for a success.
         ShowError(services_, "エラー", "不正なファイルです");
@@ -287,7 +308,7 @@ int GraphSet::SaveGraphs(int index, bool ask) {
         ask = true;
     }
     std::string path = WithGraphExtension(name);
-    if (ask && !ChooseSaveFile(services_, path, "VXP")) return 0;
+    if (ask && !ChooseSaveFile(services_, path, "vxp")) return 0;
     // A failed write leaves the old file and every graph's modified mark as they were.
     if (!WriteSet(path, index)) return 0;
     if (index < 0) {
@@ -326,6 +347,9 @@ void GraphSet::SetTemplate() {
                                              {"すべてのﾌｧｲﾙ (*.*)", "*.*"}};
     if (!ChooseOpenFile(services_, path, filters, true)) return;
     templatePath = path;
+    // A template missing at start-up cleared the flag; the chosen one is tried
+    // by every new graph again (AddGraph clears the flag when it cannot be read).
+    templateFlag = true;
     Graph* graph = Current();
     if (!graph || !IsEmptyGraph(*graph)) return;
     if (LoadGraphFile(path, false)) Current()->scaleSet = 0;

@@ -117,9 +117,10 @@ class GraphSet {
     // Command 224: chooses a file and hands it to `openFileByName` (the
     // settings layer's OpenFileByName), then repaints.
     void ReadGraphCommand(const std::function<void(const std::string&)>& openFileByName);
-    // Saves graph `index`, or every graph with -1, as "<name>.VXP"; `ask`
-    // shows the file chooser first. 1 when written. The old file is replaced
-    // only by a completely written new one.
+    // Saves graph `index`, or every graph with -1, under its name with its own
+    // ".vxp" or ".vxa" extension (in any case), else with ".vxp"; `ask` shows
+    // the file chooser first. 1 when written. The old file is replaced only by
+    // a completely written new one.
     int SaveGraphs(int index, bool ask);
     // Command 225: writes the current graph as the default file.
     void SaveAsDefault();
@@ -141,6 +142,9 @@ class GraphSet {
     void UpdateWindowTitle();
     void ShowComment();
     bool ReadTemplateInto(Graph& graph);
+    // Whether reading `count` graphs over the set replaces a modified graph
+    // after the first.
+    bool ReplacesUnsavedWork(int count) const;
     int LoadCombinedFile(LineReader& reader, std::string_view path, bool quiet,
                          bool targetIsFirstEmpty);
     int LoadSingleGraph(LineReader& reader, std::string_view path, bool quiet, int type,

@@ -64,8 +64,10 @@ TEST(CurveSampler, SpacingsTheRangeDoesNotAllowBecomeLinear) {
         double from, to;
         int spacing, stored;
     };
-    const Case cases[] = {{0, 10, 1, 0}, {1e-101, 1, 3, 0}, {1e-100, 1, 3, 3}, {-1, 1, 2, 0},
-                          {1, 2, 2, 2},  {1, 2, 4, 0},      {1, 2, 7, 0},      {1, 2, -1, 0}};
+    // 3 and 4 are the spacings of the axis types 3 and 4, kept as they are.
+    const Case cases[] = {{0, 10, 1, 0}, {1e-101, 1, 3, 0}, {1e-100, 1, 3, 3},
+                          {-1, 1, 2, 0}, {1, 2, 2, 2},      {1, 2, 4, 4},
+                          {-1, 1, 4, 0}, {1, 2, 7, 0},      {1, 2, -1, 0}};
     for (const Case& c : cases) {
         DataEntry entry = Range(c.from, c.to, 3, c.spacing);
         Values x;
@@ -84,10 +86,14 @@ TEST(CurveSampler, AbscissaeInAxisSpaces) {
     entry = Range(1, 100, 3, 1);
     SampleCurveAbscissae(entry, x, 3);
     EXPECT_THAT(x, ElementsAre(0, 1, 2));
-    // Reciprocal spacing on a reciprocal axis: evenly spaced reciprocals.
-    entry = Range(1, 4, 3, 2);
-    SampleCurveAbscissae(entry, x, 4);
-    EXPECT_THAT(x, ElementsAre(1, 0.625, 0.25));
+    // Reciprocal spacing on a reciprocal axis: evenly spaced reciprocals; the
+    // spacing 4 a curve takes from an X axis of type 4 is reciprocal too.
+    for (int spacing : {2, 4}) {
+        entry = Range(1, 4, 3, spacing);
+        SampleCurveAbscissae(entry, x, 4);
+        EXPECT_THAT(x, ElementsAre(1, 0.625, 0.25)) << spacing;
+        EXPECT_EQ(entry.spacing, spacing);
+    }
     // Linear spacing on a reciprocal axis, zero left out.
     entry = Range(0, 2, 3, 0);
     SampleCurveAbscissae(entry, x, 2);

@@ -85,6 +85,77 @@ TEST(CombinedFile, DataOfTwoGraphsIsExtractedAndTheEntriesPointAtIt) {
     EXPECT_TRUE(services.messages.empty());
 }
 
+// Saves `graphs` with their data, reads the file back from another
+// directory and returns what was read; the data land in `temp`.
+CombinedFile RoundTripWithData(ScriptedServices& services, std::span<const Graph* const> graphs,
+                               const TempDirectory& saved, const TempDirectory& temp) {
+    const std::string text = Combined(graphs, true);
+    return ReadCombined(services, text, saved / "all.vxp", temp.path());
+}
+
+// Data saved by an earlier graph is extracted even when the last graph has
+// no data file of its own.
+TEST(CombinedFile, DataOfAnEarlierGraphIsExtractedWhenTheLastHasNone) {
+    ScriptedServices services;
+    TempDirectory data, saved, temp;
+    WriteBytes(data / "run.dat", "1 2\r\n");
+    auto a = CreateGraph(data / "a.vxp");
+    AttachDataFile(*a, services, -1, data / "run.dat", 0, 1, 0, -1, 0, 0);
+    auto b = CreateGraph(data / "b.vxp");
+    const Graph* graphs[] = {a.get(), b.get()};
+    CombinedFile result = RoundTripWithData(services, graphs, saved, temp);
+    ASSERT_EQ(result.graphs.size(), 2u);
+    EXPECT_EQ(result.embeddedData, 1);
+    EXPECT_EQ(ReadBytes(temp / "run.dat"), "1 2\r\n");
+    EXPECT_EQ(result.graphs[0]->entry(0).fileName, temp / "run.dat");
+    EXPECT_TRUE(services.messages.empty());
+}
+
+// Names are case-sensitive here and may hold "]": each file keeps its own
+// block, and every name comes back whole.
+TEST(CombinedFile, NamesWithBracketsOrDifferingOnlyInCaseKeepTheirOwnData) {
+    ScriptedServices services;
+    TempDirectory data, saved, temp;
+    WriteBytes(data / "A.DAT", "1 1\r\n");
+    WriteBytes(data / "a.dat", "2 2\r\n");
+    WriteBytes(data / "sample[1].dat", "3 3\r\n");
+    auto g = CreateGraph(data / "g[1].vxp");
+    for (const char* name : {"A.DAT", "a.dat", "sample[1].dat"})
+        AttachDataFile(*g, services, -1, data / name, 0, 1, 0, -1, 0, 0);
+    const Graph* graphs[] = {g.get()};
+    CombinedFile result = RoundTripWithData(services, graphs, saved, temp);
+    ASSERT_EQ(result.graphs.size(), 1u);
+    const Graph& r = *result.graphs[0];
+    EXPECT_EQ(r.fileName, saved / "g[1].vxp");
+    ASSERT_EQ(r.entryCount(), 3);
+    EXPECT_EQ(r.entry(0).fileName, temp / "A.DAT");
+    EXPECT_EQ(r.entry(1).fileName, temp / "a.dat");
+    EXPECT_EQ(r.entry(2).fileName, temp / "sample[1].dat");
+    EXPECT_EQ(ReadBytes(temp / "A.DAT"), "1 1\r\n");
+    EXPECT_EQ(ReadBytes(temp / "a.dat"), "2 2\r\n");
+    EXPECT_EQ(ReadBytes(temp / "sample[1].dat"), "3 3\r\n");
+    EXPECT_TRUE(services.messages.empty());
+}
+
+// A file written where names ignore case: the entry says "RUN.DAT", its
+// block "run.dat". With no exact match the block is still found.
+TEST(CombinedFile, ABlockDifferingOnlyInCaseIsFoundWhenNoExactOneExists) {
+    ScriptedServices services;
+    TempDirectory data, saved, temp;
+    WriteBytes(data / "run.dat", "4 4\r\n");
+    auto g = CreateGraph(data / "g.vxp");
+    AttachDataFile(*g, services, -1, data / "run.dat", 0, 1, 0, -1, 0, 0);
+    const Graph* graphs[] = {g.get()};
+    std::string text = Combined(graphs, true);
+    const std::size_t entryTitle = text.find("[run.dat]\r\nrun.dat\r\n");
+    ASSERT_NE(entryTitle, std::string::npos);
+    text.replace(entryTitle, 20, "[RUN.DAT]\r\nRUN.DAT\r\n");
+    CombinedFile result = ReadCombined(services, text, saved / "all.vxp", temp.path());
+    ASSERT_EQ(result.graphs.size(), 1u);
+    EXPECT_EQ(result.graphs[0]->entry(0).fileName, temp / "run.dat");
+    EXPECT_TRUE(services.messages.empty());
+}
+
 TEST(CombinedFile, GraphsOfDifferentVersionsReadEachWithItsOwn) {
     ScriptedServices services;
     const std::string text = " VexoWin ver. 1.1  VXA file\r\n 2 0 0 0 0\r\n[old.vxp]\r\n" +

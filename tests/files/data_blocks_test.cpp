@@ -74,7 +74,7 @@ TEST(WriteDataBlocks, ANameThatOccursAgainIsWrittenOnlyAtItsLastPlace) {
     WriteBytes(dir / "b.dat", "5 6\r\n");
     WriteBytes(dir / "FIG.GRA", "G\r\n");
     auto graph = CreateGraph(dir / "g.vxp");
-    for (const char* name : {"A.DAT", "b.dat", "a.dat"}) {
+    for (const char* name : {"a.dat", "b.dat", "a.dat"}) {
         AttachDataFile(*graph, services, -1, dir / name, 0, 1, 0, -1, 0, 0);
     }
     AttachDataFile(*graph, services, -1, dir / "calc.dat", 0, 1, 0, -1, 0, 0);

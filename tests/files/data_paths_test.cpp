@@ -68,6 +68,20 @@ TEST(ResolveDataPaths, AFileNotFoundAnywhereIsReported) {
     EXPECT_EQ(graph->entry(0).fileName, dir / "GONE.DAT");
 }
 
+// A drive that is not mounted: the full names are reported and kept as they
+// were, so that saving the graph again keeps its references.
+TEST(ResolveDataPaths, AFullNameNotFoundAnywhereIsKept) {
+    ScriptedServices services;
+    TempDirectory dir;
+    auto graph =
+        GraphWith(services, dir / "g.vxp", {"/media/usb-vexo-none/RUN.DAT", "D:\\LAB\\B.DAT"});
+    ResolveDataPaths(*graph, services, false, "/unused");
+    EXPECT_EQ(services.MessageTexts(),
+              (std::vector<std::string>{"RUN.DAT が見つかりません。", "B.DAT が見つかりません。"}));
+    EXPECT_EQ(graph->entry(0).fileName, "/media/usb-vexo-none/RUN.DAT");
+    EXPECT_EQ(graph->entry(1).fileName, "D:\\LAB\\B.DAT");
+}
+
 TEST(ResolveDataPaths, ADirectoryThatCodePage932CannotHoldIsReported) {
     ScriptedServices services;
     TempDirectory dir;

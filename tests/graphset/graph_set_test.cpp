@@ -238,6 +238,44 @@ TEST_F(CombinedFileTest, NoAndCancelBothKeepTheSet) {
     }
 }
 
+// The empty first graph is current, but a later graph that the combined file
+// would replace holds unsaved work: the question comes first. Graphs the file
+// does not reach, and unmodified ones, need no question.
+TEST_F(GraphSetTest, ACombinedFileAsksBeforeReplacingAModifiedGraph) {
+    std::vector<std::unique_ptr<Graph>> two, one;
+    two.push_back(GraphWithComment("/x/a.vxp", "a"));
+    two.push_back(GraphWithComment("/x/b.vxp", "b"));
+    one.push_back(GraphWithComment("/x/c.vxp", "c"));
+    WriteCombined(dir / "two.vxa", two);
+    WriteCombined(dir / "one.vxa", one);
+    struct Case {
+        const char* file;
+        bool modified;
+        std::optional<MessageResult> answer;
+        bool asked;
+        const char* secondAfter;
+    };
+    for (const Case& c : {Case{"two.vxa", true, MessageResult::No, true, "edited"},
+                          Case{"two.vxa", true, MessageResult::Yes, true, "b"},
+                          Case{"two.vxa", false, std::nullopt, false, "b"},
+                          Case{"one.vxa", true, std::nullopt, false, "edited"}}) {
+        set.DeleteAllGraphs();
+        set.AddGraph();
+        view.comment = "edited";
+        FillCurrent();
+        set.Current()->unchanged = c.modified ? 0 : 1;
+        set.SelectGraph(0);
+        ASSERT_TRUE(set.Current()->entries.empty());
+        services.messages.clear();
+        if (c.answer) services.QueueMessage(*c.answer);
+        set.LoadGraphFile(dir / c.file, true);
+        ASSERT_EQ(services.messages.size(), c.asked ? 1u : 0u) << c.file << c.modified;
+        if (c.asked) EXPECT_EQ(services.messages[0].text, "Delete All graphs");
+        ASSERT_EQ(set.Count(), 2);
+        EXPECT_EQ(set.At(1).comment, c.secondAfter) << c.file << c.modified;
+    }
+}
+
 TEST_F(GraphSetTest, ACombinedFileIntoTheEmptyFirstGraphAsksNothing) {
     std::vector<std::unique_ptr<Graph>> graphs;
     graphs.push_back(GraphWithComment("/x/a.vxp", "a"));
@@ -252,10 +290,8 @@ TEST_F(GraphSetTest, SavingAllWithoutADocumentNameOffersUntitled) {
     set.AddGraph();
     EXPECT_EQ(set.SaveGraphs(-1, false), 0);  // the chooser is cancelled
     ASSERT_EQ(services.saveRequests.size(), 1u);
-    std::string offered = services.saveRequests[0].initialPath;
-    for (char& c : offered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    EXPECT_EQ(offered, "untitled.vxp");
-    EXPECT_EQ(services.saveRequests[0].defaultExtension, "VXP");
+    EXPECT_EQ(services.saveRequests[0].initialPath, "Untitled.vxp");
+    EXPECT_EQ(services.saveRequests[0].defaultExtension, "vxp");
 
     set.At(0).unchanged = 0;
     services.QueueSavePath(dir / "all.VXP");
@@ -267,16 +303,44 @@ TEST_F(GraphSetTest, SavingAllWithoutADocumentNameOffersUntitled) {
     EXPECT_EQ(set.CurrentIndex(), 1);
 }
 
-TEST_F(GraphSetTest, SavingOneGraphReplacesItsExtension) {
-    set.Current()->fileName.assign(dir / "result.dat");
-    set.Current()->unchanged = 0;
+// Saving keeps a graph or combined file's own extension in whatever case it
+// has, so that the file that was opened is the one overwritten; any other
+// name gets ".vxp".
+TEST_F(GraphSetTest, SavingOneGraphKeepsItsExtensionOrGivesItVxp) {
+    struct Case {
+        const char* name;
+        const char* saved;
+    };
+    for (const Case& c : {Case{"cubic.vxp", "cubic.vxp"}, Case{"CUBIC.VXP", "CUBIC.VXP"},
+                          Case{"two.Vxa", "two.Vxa"}, Case{"result.dat", "result.vxp"},
+                          Case{"plain", "plain.vxp"}}) {
+        const std::string before = dir / c.name;
+        if (std::filesystem::exists(before)) std::filesystem::remove(before);
+        set.Current()->fileName.assign(before);
+        set.Current()->unchanged = 0;
+        ASSERT_EQ(set.SaveGraphs(0, false), 1) << c.name;
+        EXPECT_TRUE(services.saveRequests.empty());
+        EXPECT_EQ(set.Current()->fileName, dir / c.saved);
+        EXPECT_EQ(set.Current()->unchanged, 1);
+        EXPECT_EQ(ReadBytes(dir / c.saved).rfind(" VexoWin ver. 1.5  VXP file\r\n", 0), 0u)
+            << c.name;
+        std::filesystem::remove(dir / c.saved);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 0) << c.name;
+    }
+}
+
+// The file opened is the file that "上書き保存" replaces: the next open shows the edits.
+TEST_F(GraphSetTest, OverwriteSavingAnOpenedGraphReplacesThatFile) {
+    const std::string path = dir / "cubic.vxp";
+    WriteGraph(path, *GraphWithComment("x", "old"));
+    ASSERT_EQ(set.LoadGraphFile(path, false), 1);
+    view.comment = "edited";
     ASSERT_EQ(set.SaveGraphs(0, false), 1);
-    EXPECT_TRUE(services.saveRequests.empty());
-    EXPECT_TRUE(std::filesystem::exists(dir / "result.VXP"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "result.dat"));
-    EXPECT_EQ(set.Current()->fileName, dir / "result.VXP");
-    EXPECT_EQ(set.Current()->unchanged, 1);
-    EXPECT_EQ(ReadBytes(dir / "result.VXP").rfind(" VexoWin ver. 1.5  VXP file\r\n", 0), 0u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    set.Current()->fileName.assign("elsewhere.vxp");
+    FillCurrent();
+    ASSERT_EQ(set.LoadGraphFile(path, false), 1);
+    EXPECT_EQ(set.Current()->comment, "edited");
 }
 
 // A write fault (the file size limit) while saving: the message with code 29,
@@ -435,6 +499,20 @@ TEST_F(GraphSetTest, TemplateCommandReadsTheTemplateIntoAnEmptyGraph) {
     ASSERT_EQ(services.openRequests.size(), 1u);
     EXPECT_EQ(services.openRequests[0].filters.size(), 2u);
     EXPECT_EQ(services.openRequests[0].filters[0].description, "VXPﾌｧｲﾙ (*.vxp)");
+}
+
+// The start-up template was missing, so new graphs started plain; a template
+// chosen afterwards is what every following new graph starts from.
+TEST_F(GraphSetTest, AChosenTemplateIsUsedAfterAMissingStartUpTemplate) {
+    ASSERT_FALSE(set.templateFlag);  // no vexowin.VXP beside the test's program base
+    const std::string tpl = dir / "tpl.vxp";
+    WriteGraph(tpl, *GraphWithComment("x", "template"));
+    FillCurrent();  // not empty: the template is not read into it
+    services.QueueOpenPaths({tpl});
+    set.SetTemplate();
+    EXPECT_TRUE(set.templateFlag);
+    set.AddGraph();
+    EXPECT_EQ(set.Current()->comment, "template");
 }
 
 TEST_F(GraphSetTest, OpenCommandHandsTheChosenFileOn) {
