@@ -30,7 +30,13 @@ int LinearModelTerms(const DataEntry& entry);
 std::optional<std::vector<double>> FitLinearModel(DataEntry& entry, std::span<const double> x,
                                                   std::span<const double> y, Services& services);
 
-// The fitted linear model at one abscissa: the polynomial (kind 2),
+// The well-conditioned form of the entry's last fit (its polynomial in
+// t = (u − centre)/scale, u = x, or ln x for kinds 32 and 64), or null when
+// there is none or the coefficient table no longer holds what it gave.
+const ScaledFit* CurrentScaledFit(const DataEntry& entry);
+
+// The fitted linear model at one abscissa, through the well-conditioned form
+// where there is one: the polynomial (kind 2),
 // exp(c0 + c1 x) (16), c0 + c1 ln x (32), exp(c0 + c1 ln x) (64); for 32 and
 // 64 x must exceed 1e-300. INVALID_LIMIT without a valid result or outside the
 // domain, or for any other kind.

@@ -10,10 +10,11 @@
 
 #include "analysis/dialog_text.h"
 #include "analysis/external_analysis.h"
+#include "analysis/linear_fit.h"
 #include "analysis/result_dialog.h"
 #include "data/data_values.h"
-#include "graphset/graph_set.h"
 #include "ext/vexoext_block.h"
+#include "graphset/graph_set.h"
 #include "platform/encoding.h"
 #include "platform/file_paths.h"
 #include "render/curve_provider.h"
@@ -152,6 +153,18 @@ void WriteCoefficients(std::ostream& out, const DataEntry& entry) {
         << ", \"r\": " << Number(entry.coefficients[kCorrelationIndex]);
 }
 
+// A polynomial fit's well-conditioned form: Σ scaledCoefficients[k]·t^k with
+// t = (x − centre)/scale evaluates it without the loss of the powers of x.
+void WriteScaledForm(std::ostream& out, const DataEntry& entry) {
+    const ScaledFit* form = CurrentScaledFit(entry);
+    if (entry.kind != Kind::Polynomial || form == nullptr) return;
+    out << ", \"centre\": " << Number(form->centre) << ", \"scale\": " << Number(form->scale)
+        << ", \"scaledCoefficients\": [";
+    for (int k = 0; k < LinearModelTerms(entry); ++k)
+        out << (k ? ", " : "") << Number(form->coefficients[static_cast<std::size_t>(k)]);
+    out << "]";
+}
+
 // The fitted peaks of an external analysis as the extension library holds them.
 void WritePeaks(std::ostream& out, DataEntry& entry) {
     auto* block = std::get_if<ExternalBlock>(&entry.analysisBlock);
@@ -181,6 +194,7 @@ void WriteJsonEntry(std::ostream& out, Graph& graph, int index, const Computed* 
     if (entry.resultValid && IsLeastSquaresKind(entry.kind)) {
         out << ", ";
         WriteCoefficients(out, entry);
+        WriteScaledForm(out, entry);
     }
     if (entry.resultValid && IsExternalKind(entry.kind)) {
         out << ", ";

@@ -185,6 +185,20 @@ struct ExternalBlock {
 
 using AnalysisBlock = std::variant<std::monostate, GeneralFitBlock, ExternalBlock>;
 
+// The well-conditioned form of a linear-model fit: the model's polynomial in
+// t = (u − centre)/scale, u being x or ln x as the kind says, with |t| ≤ 1 over
+// the fitted points. Evaluated in place of the powers of x, which lose every
+// digit when the abscissae lie far from zero; `powers` are the coefficients in
+// powers of x it was converted to, so a table changed since is never paired
+// with a stale form.
+struct ScaledFit {
+    double centre = 0;
+    double scale = 0;  // 0: no form
+    std::array<double, 10> coefficients{};
+    std::array<double, 10> powers{};
+    bool operator==(const ScaledFit&) const = default;
+};
+
 struct DataEntry {
     Flag countAbsolute = 0;
     Flag tabAsSpace = 0;
@@ -234,6 +248,7 @@ struct DataEntry {
     std::int16_t curvePoints = 0;
     std::int16_t degree = 0;                               // polynomial degree; kind 4: spline type
     std::array<double, kCoefficientCount> coefficients{};  // computed, never stored
+    ScaledFit scaledFit;                                   // computed, never stored
     bool operator==(const DataEntry&) const = default;
 };
 

@@ -1,4 +1,5 @@
-// Benchmarks of the fits over 32000 points: a degree-9 polynomial, and a
+// Benchmarks of the fits over 32000 points: a degree-9 polynomial (the fit
+// and a later paint's curve), and a
 // general fit of a Gaussian on a baseline from nearby starting values, set
 // against one evaluation of the function and its derivatives per step.
 #include <benchmark/benchmark.h>
@@ -59,6 +60,28 @@ void BM_PolynomialDegree9(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PolynomialDegree9)->Unit(benchmark::kMillisecond);
+
+// A later paint of the same fit: only the 101-point curve is rebuilt, through
+// the well-conditioned form.
+void BM_PolynomialDegree9Curve(benchmark::State& state) {
+    Points p;
+    for (int i = 0; i < kPoints; ++i) {
+        p.x.push_back(1990 + i * 0.001);
+        p.y.push_back(std::sin(i * 0.001) + 0.001 * std::cos(91.0 * i));
+    }
+    ScriptedServices services;
+    DataEntry entry;
+    entry.kind = Kind::Polynomial;
+    entry.degree = 9;
+    entry.curveFrom = 1990;
+    entry.curveTo = 2022;
+    entry.curvePoints = 101;
+    entry.recomputePending = 1;
+    FitLinearModel(entry, p.x, p.y, services);
+    entry.recomputePending = 0;  // cleared by the renderer after drawing
+    for (auto _ : state) benchmark::DoNotOptimize(FitLinearModel(entry, p.x, p.y, services));
+}
+BENCHMARK(BM_PolynomialDegree9Curve)->Unit(benchmark::kMicrosecond);
 
 std::unique_ptr<Graph> GaussianGraph() {
     auto graph = CreateGraph("");

@@ -229,9 +229,9 @@ struct NistLinearCase {
 
 TEST(LinearFitNist, CertifiedCoefficients) {
     const NistLinearCase cases[] = {
-        {"Norris", 1, false, 9},   {"Pontius", 2, false, 9},  {"NoInt1", 1, true, 9},
-        {"NoInt2", 1, true, 9},    {"Wampler1", 5, false, 8}, {"Wampler2", 5, false, 8},
-        {"Wampler3", 5, false, 8}, {"Wampler4", 5, false, 8}, {"Wampler5", 5, false, 8},
+        {"Norris", 1, false, 10},  {"Pontius", 2, false, 10}, {"NoInt1", 1, true, 10},
+        {"NoInt2", 1, true, 10},   {"Wampler1", 5, false, 10}, {"Wampler2", 5, false, 10},
+        {"Wampler3", 5, false, 10}, {"Wampler4", 5, false, 10}, {"Wampler5", 5, false, 10},
     };
     for (const NistLinearCase& c : cases) {
         testing::NistData data = testing::ReadNist(c.name);

@@ -93,6 +93,17 @@ TEST(Report, JsonHoldsEveryNumberAtFullPrecisionWhateverTheLocale) {
     ASSERT_GT(curve.size(), 2);
     EXPECT_DOUBLE_EQ(curve[0].toArray()[0].toDouble(), 0.0);
     EXPECT_DOUBLE_EQ(curve[curve.size() - 1].toArray()[0].toDouble(), 10.0);
+    // The well-conditioned form evaluates to the drawn curve.
+    const double centre = entry["centre"].toDouble(), scale = entry["scale"].toDouble();
+    const QJsonArray scaled = entry["scaledCoefficients"].toArray();
+    ASSERT_EQ(scaled.size(), 4);
+    ASSERT_GT(scale, 0);
+    for (const QJsonValue& point : curve) {
+        const double x = point.toArray()[0].toDouble(), t = (x - centre) / scale;
+        double y = 0;
+        for (qsizetype k = scaled.size() - 1; k >= 0; --k) y = y * t + scaled[k].toDouble();
+        EXPECT_NEAR(y, point.toArray()[1].toDouble(), 1e-12 * (1 + std::fabs(y))) << x;
+    }
 
     // A stream that writes decimal commas and groups thousands writes the same document.
     comma.imbue(std::locale(std::locale::classic(), new CommaNumbers));
