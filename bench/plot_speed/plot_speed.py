@@ -1,0 +1,281 @@
+#!/usr/bin/env python3
+"""Whole-process plotting speed of `vexowin --export` beside gnuplot and matplotlib.
+
+Writes noisy spectra (one data file per entry), a graph file per workload and the
+equivalent gnuplot and matplotlib scripts, then runs the three programs on each
+workload in turn (alternating, so that a slow moment of the machine hits all of
+them alike), takes the median of the wall-clock times and prints the ratios with
+their goals. PNG at 150 dpi, the same pixel size and line width for all three.
+
+    python3 bench/plot_speed/plot_speed.py [--vexowin build/bin/vexowin] [--runs 5]
+                                           [--only lines10,markers10] [--keep DIR]
+"""
+
+import argparse
+import math
+import os
+import random
+import shutil
+import statistics
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+DPI = 150
+LINE_WIDTH = 40  # page units (0.01 mm): 2.36 px at 150 dpi
+MARKER_SIZE = 200  # page units: circles of 2 mm across
+FRAME = (4000, 1500, 14000, 10000)  # left, top, width, height in page units
+COLOURS = [0x0000FF, 0x00A000, 0xFF0000, 0x00A0A0, 0xA000A0, 0xA0A000, 0x404040,
+           0x0080FF, 0xFF8000, 0x8000FF]
+Y_RANGE = (-20.0, 120.0)
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.dirname(os.path.dirname(HERE))
+
+
+# --- Workloads ---------------------------------------------------------------
+
+class Workload:
+    def __init__(self, name, entries, points, markers=False, goal=None):
+        self.name, self.entries, self.points, self.markers = name, entries, points, markers
+        self.goal = goal  # (peer, largest allowed ratio) or None
+
+
+WORKLOADS = [
+    Workload("lines10", 10, 32000, goal=("gnuplot", 0.5)),
+    Workload("lines50", 50, 32000, goal=("gnuplot", 0.5)),
+    Workload("markers10", 10, 32000, markers=True, goal=("matplotlib", 0.5)),
+] + [Workload(f"growth{e}x{p}", e, p) for e in (1, 10, 50) for p in (1000, 8000, 32000)]
+
+
+def spectrum(seed, points):
+    """A noisy spectrum: a few Gaussian peaks on a sloping base, with noise."""
+    rnd = random.Random(seed)
+    peaks = [(rnd.uniform(0.1, 0.9) * points, rnd.uniform(0.005, 0.03) * points,
+              rnd.uniform(20, 80)) for _ in range(4)]
+    rows = []
+    for i in range(points):
+        y = 10 + 10 * i / points
+        for centre, width, height in peaks:
+            z = (i - centre) / width
+            if abs(z) < 8:
+                y += height * math.exp(-0.5 * z * z)
+        y += rnd.gauss(0, 1)
+        rows.append(f"{i} {y:.6f}\r\n")
+    return "".join(rows)
+
+
+def data_file(folder, seed, points):
+    path = os.path.join(folder, f"s{seed}_{points}.dat")
+    if not os.path.exists(path):
+        with open(path, "w", newline="") as f:
+            f.write(spectrum(seed, points))
+    return path
+
+
+def entry_block(path, colour, markers):
+    title = os.path.basename(path)
+    line_type, plot_type = (0, 2) if markers else (1, 0)
+    return [f"[{title}]", path, "0 0 0 0 0 1 0 0 -1 ",
+            f"{LINE_WIDTH} {colour} 300 0 0 0 0",
+            f"{line_type} {plot_type} {MARKER_SIZE} {colour}",
+            "0 0 1 0 0 0 16777215 5", "0 0", "x", "y", "0 200 3 0 0 10 0 0 0",
+            "1 30 204 300 1", "", ""]
+
+
+def axis_block(index, low, high, step, draw):
+    font = ["-24 0 0 0 400 0 0 0 0 0 0 2 18", "Times New Roman"]
+    return [f"[AXIS-{index}]", f"{low:g} {high:g} {step:g} 0 0 10000 -1 -1 0 1 0 0 1 5 5 1 1",
+            f"1 0 0 1 {draw} {draw} 0 0 0 300 100", *font,
+            "1 0 300 40 0 300 1", "1 0 150 40 0 300 1", ""]
+
+
+def graph_file(folder, work, paths):
+    """A version 1.5 graph parameter file with one entry per data file."""
+    lines = [" VexoWin ver. 1.5  VXP file", "", "", str(len(paths))]
+    for i, path in enumerate(paths):
+        lines += entry_block(path, COLOURS[i % len(COLOURS)], work.markers)
+    x_high = work.points
+    lines += ["[GRAPH]", " ".join(map(str, FRAME)), "100 1 0 0", "40 0 300 16777215", ""]
+    lines += axis_block(0, 0, x_high, x_high / 4, 1) + axis_block(1, *Y_RANGE, 20, 1)
+    lines += axis_block(2, 0, x_high, x_high / 4, 0) + axis_block(3, *Y_RANGE, 20, 0)
+    lines += ["[TITLE]", "0", "[ARROW]", "0", "[DOT]", "0", "[OTHERS]", " 2",
+              "0 0 0 0 0 0 0 0 0", "-24 0 0 0 400 1 0 0 2 3 2 1 18", "Symbol", "",
+              "[MASKS]", " 0", "0", "0", ""]
+    path = os.path.join(folder, f"{work.name}.vxp")
+    with open(path, "wb") as f:
+        f.write("\r\n".join(lines).encode("cp932"))
+    return path
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    return struct.unpack(">II", head[16:24])
+
+
+def hex_colour(bgr):
+    return f"#{bgr & 0xFF:02x}{(bgr >> 8) & 0xFF:02x}{(bgr >> 16) & 0xFF:02x}"
+
+
+def gnuplot_script(folder, work, paths, size):
+    width_px = LINE_WIDTH / 2540 * DPI
+    marker_px = MARKER_SIZE / 2540 * DPI
+    out = os.path.join(folder, f"{work.name}_gnuplot.png")
+    # pngcairo draws linewidth 1 one pixel wide and a filled circle of point size 1
+    # 7 px across; our circle's outline adds half the line width on each side.
+    style = (f"with points pt 7 ps {(marker_px + width_px) / 7:.3f}" if work.markers
+             else f"with lines lw {width_px:.3f}")
+    plots = ", ".join(f"'{p}' using 1:2 {style} lc rgb '{hex_colour(COLOURS[i % 10])}' notitle"
+                      for i, p in enumerate(paths))
+    text = (f"set terminal pngcairo size {size[0]},{size[1]}\nset output '{out}'\n"
+            f"set xrange [0:{work.points}]\nset yrange [{Y_RANGE[0]}:{Y_RANGE[1]}]\n"
+            f"plot {plots}\n")
+    script = os.path.join(folder, f"{work.name}.gp")
+    with open(script, "w") as f:
+        f.write(text)
+    return ["gnuplot", script]
+
+
+def matplotlib_script(folder, work, paths, size):
+    out = os.path.join(folder, f"{work.name}_matplotlib.png")
+    width_pt = LINE_WIDTH / 2540 * 72
+    marker_pt = MARKER_SIZE / 2540 * 72
+    colours = [hex_colour(COLOURS[i % 10]) for i in range(len(paths))]
+    style = (f"'o', markersize={marker_pt:.3f}, markeredgewidth={width_pt:.3f}" if work.markers
+             else f"'-', linewidth={width_pt:.3f}")
+    text = f"""import matplotlib
+matplotlib.use("Agg")
+import matplotlib.pyplot as plt
+import numpy as np
+fig = plt.figure(figsize=({size[0] / DPI}, {size[1] / DPI}), dpi={DPI})
+ax = fig.add_subplot(111)
+for path, colour in zip({paths!r}, {colours!r}):
+    data = np.loadtxt(path)
+    ax.plot(data[:, 0], data[:, 1], {style}, color=colour)
+ax.set_xlim(0, {work.points})
+ax.set_ylim({Y_RANGE[0]}, {Y_RANGE[1]})
+fig.savefig({out!r}, dpi={DPI})
+"""
+    script = os.path.join(folder, f"{work.name}_mpl.py")
+    with open(script, "w") as f:
+        f.write(text)
+    return [matplotlib_python(), script]
+
+
+# --- Running -----------------------------------------------------------------
+
+def timed(command):
+    start = time.perf_counter()
+    result = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                            env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+    elapsed = time.perf_counter() - start
+    if result.returncode != 0:
+        sys.exit(f"failed ({result.returncode}): {' '.join(command)}\n"
+                 f"{result.stderr.decode(errors='replace')}")
+    return elapsed
+
+
+def matplotlib_python():
+    """An interpreter that has matplotlib: this one, or Debian's."""
+    for python in (sys.executable, "/usr/bin/python3"):
+        if shutil.which(python) and subprocess.run(
+                [python, "-c", "import matplotlib"], stderr=subprocess.DEVNULL).returncode == 0:
+            return python
+    return None
+
+
+def ensure_peers():
+    missing = []
+    if shutil.which("gnuplot") is None:
+        missing.append("gnuplot-nox")
+    if matplotlib_python() is None:
+        missing.append("python3-matplotlib")
+    if not missing:
+        return
+    print(f"installing {' '.join(missing)} from Debian", file=sys.stderr)
+    sudo = [] if os.geteuid() == 0 else ["sudo"]
+    subprocess.run(sudo + ["apt-get", "install", "-y", "-qq", *missing], check=True,
+                   env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"))
+
+
+def prepare(folder, work, vexowin):
+    paths = [data_file(folder, seed, work.points) for seed in range(work.entries)]
+    graph = graph_file(folder, work, paths)
+    out = os.path.join(folder, f"{work.name}_vexowin.png")
+    commands = {"vexowin": [vexowin, "--export", out, "--dpi", str(DPI), graph]}
+    timed(commands["vexowin"])  # also gives the pixel size the peers draw at
+    size = png_size(out)
+    commands["gnuplot"] = gnuplot_script(folder, work, paths, size)
+    commands["matplotlib"] = matplotlib_script(folder, work, paths, size)
+    return commands, size
+
+
+def measure(commands, runs):
+    times = {name: [] for name in commands}
+    for _ in range(runs):
+        for name, command in commands.items():
+            times[name].append(timed(command))
+    return {name: statistics.median(t) for name, t in times.items()}
+
+
+def report(results):
+    print(f"{'workload':<16} {'size':>10} {'vexowin':>9} {'gnuplot':>9} {'mpl':>9}"
+          f" {'÷gnuplot':>9} {'÷mpl':>7}  goal")
+    verdicts = []
+    for work, size, t in results:
+        g = t["vexowin"] / t["gnuplot"]
+        m = t["vexowin"] / t["matplotlib"]
+        goal = ""
+        if work.goal:
+            peer, limit = work.goal
+            ratio = g if peer == "gnuplot" else m
+            ok = ratio <= limit
+            verdicts.append(ok)
+            goal = f"÷{peer} ≤ {limit}: {'met' if ok else 'MISSED'}"
+        print(f"{work.name:<16} {size[0]:>4}×{size[1]:<5} {t['vexowin']:>8.3f}s"
+              f" {t['gnuplot']:>8.3f}s {t['matplotlib']:>8.3f}s {g:>8.2f}× {m:>6.2f}×  {goal}")
+    growth = {}
+    for work, _, t in results:
+        if work.name.startswith("growth"):
+            growth[(work.entries, work.points)] = t
+    for entries in sorted({e for e, _ in growth}):
+        low, high = growth.get((entries, 1000)), growth.get((entries, 32000))
+        if not low or not high:
+            continue
+        ours = high["vexowin"] / low["vexowin"]
+        theirs = high["gnuplot"] / low["gnuplot"]
+        ok = ours <= theirs
+        verdicts.append(ok)
+        print(f"growth 1000→32000 points, {entries:>2} entries: vexowin {ours:.2f}×,"
+              f" gnuplot {theirs:.2f}×: {'met' if ok else 'MISSED'}")
+    return all(verdicts)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--vexowin", default=os.path.join(REPO, "build", "bin", "vexowin"))
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--only", help="comma-separated workload names")
+    parser.add_argument("--keep", help="folder for the files (kept afterwards)")
+    args = parser.parse_args()
+    ensure_peers()
+    chosen = [w for w in WORKLOADS if not args.only or w.name in args.only.split(",")]
+    folder = args.keep or tempfile.mkdtemp(prefix="vexo_plot_speed_")
+    os.makedirs(folder, exist_ok=True)
+    try:
+        results = []
+        for work in chosen:
+            commands, size = prepare(folder, work, os.path.abspath(args.vexowin))
+            results.append((work, size, measure(commands, args.runs)))
+        ok = report(results)
+    finally:
+        if not args.keep:
+            shutil.rmtree(folder)
+    print("every goal met" if ok else "some goals missed")
+
+
+if __name__ == "__main__":
+    main()
