@@ -13,6 +13,7 @@
 #include <span>
 #include <vector>
 
+#include "data/read_memo.h"
 #include "dialogs/export_dialog.h"
 #include "graphset/graph_set.h"
 #include "platform/file_io.h"
@@ -128,9 +129,13 @@ bool ExportGraphs(GraphSet& set, Services& services, CurveProvider* curves,
     if (options.graph > 0) graphs = graphs.subspan(static_cast<std::size_t>(options.graph - 1), 1);
     RenderSettings render;
     render.curves = curves;
-    MeasureGraphs(graphs, services, render);
-    const Box box = PictureBounds(graphs);
-    const QByteArray bytes = Render(*format, graphs, services, box, render, options.dpi);
+    QByteArray bytes;
+    {
+        // The measuring pass and the drawing pass read each data file once between them.
+        const DataReadScope reads;
+        MeasureGraphs(graphs, services, render);
+        bytes = Render(*format, graphs, services, PictureBounds(graphs), render, options.dpi);
+    }
     const int code = SaveFileAtomically(outputPath, [&](File& file) {
         return file.Write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     });

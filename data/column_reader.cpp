@@ -3,6 +3,7 @@
 #include "data/column_reader.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "data/data_hooks.h"
 #include "data/field_scanner.h"
 #include "data/line_reader.h"
+#include "data/read_memo_store.h"
 
 namespace vexo {
 
@@ -161,6 +163,40 @@ std::optional<std::vector<double>> ReadDrawnFunction(DataEntry& entry, ReadMode 
     return abscissae;
 }
 
+// The memo key of a read: the file as it is on disk and every setting the
+// arrays depend on.
+std::optional<ReadMemoKey> MemoKey(int fd, const DataEntry& entry, const ReadPlan& plan,
+                                   int column) {
+    ReadMemoKey key;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return std::nullopt;
+    key.path = std::string(entry.fileName.view());
+    key.device = st.st_dev;
+    key.inode = st.st_ino;
+    key.size = st.st_size;
+    key.modifiedNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    key.settings = {plan.mode,       plan.xColumn, plan.yColumn,   plan.skipLines,
+                    plan.limit,      plan.step,    plan.absolute,  plan.validOnly,
+                    plan.tabAsSpace, column,       entry.xAverage, entry.yAverage};
+    return key;
+}
+
+// One pass over the open file and the averaging; the second array is left in `second`.
+std::vector<double> ReadFile(int fd, const DataEntry& entry, const ReadPlan& plan,
+                             std::vector<double>& second) {
+    const std::size_t capacity = ExpectedPoints(fd);
+    LineReader reader(fd);
+    std::vector<double> first;
+    first.reserve(capacity);
+    if (plan.mode != READ_COLUMN) second.reserve(capacity);
+    ReadPoints(reader, plan, first, second);
+    reader.close();
+    if (plan.mode == READ_COLUMN) return first;
+    if (entry.xAverage > 0) first = AdjacentAverage(entry.xAverage, first);
+    if (entry.yAverage > 0) second = AdjacentAverage(entry.yAverage, second);
+    return first;
+}
+
 }  // namespace
 
 std::optional<std::vector<double>> ReadDataColumns(DataEntry& entry, ReadMode mode, int column) {
@@ -169,22 +205,20 @@ std::optional<std::vector<double>> ReadDataColumns(DataEntry& entry, ReadMode mo
     if (mode == READ_YERROR && entry.yColumn < 0) return std::nullopt;
     int fd = OpenDataFile(entry.fileName.view());
     if (fd < 0) return std::nullopt;
-    const std::size_t capacity = ExpectedPoints(fd);
-    LineReader reader(fd);
-
-    ReadPlan plan = PlanRead(entry, mode, column);
-    std::vector<double> first;
+    const ReadPlan plan = PlanRead(entry, mode, column);
+    std::optional<ReadMemoKey> key;
+    if (ReadMemoActive()) key = MemoKey(fd, entry, plan, column);
+    if (const ReadMemoValue* memo = key ? FindMemoisedRead(*key) : nullptr) {
+        ::close(fd);
+        StoreCount(entry, memo->first.size());
+        if (mode != READ_COLUMN) entry.values = memo->second;
+        return memo->first;
+    }
     std::vector<double> second;
-    first.reserve(capacity);
-    if (mode != READ_COLUMN) second.reserve(capacity);
-    ReadPoints(reader, plan, first, second);
-    reader.close();
+    std::vector<double> first = ReadFile(fd, entry, plan, second);
     StoreCount(entry, first.size());
-
-    if (mode == READ_COLUMN) return first;
-    if (entry.xAverage > 0) first = AdjacentAverage(entry.xAverage, first);
-    if (entry.yAverage > 0) second = AdjacentAverage(entry.yAverage, second);
-    entry.values = std::move(second);
+    if (key) MemoiseRead(std::move(*key), {first, second});
+    if (mode != READ_COLUMN) entry.values = std::move(second);
     return first;
 }
 

@@ -12,6 +12,7 @@
 #include "data/column_reader.h"
 #include "data/data_hooks.h"
 #include "data/data_points.h"
+#include "data/read_memo.h"
 #include "render/axis_drawing.h"
 #include "render/axis_scaling.h"
 #include "render/clipped_polyline.h"
@@ -331,6 +332,8 @@ void DrawDataEntry(Graph& graph, Services& services, Surface& surface, int entry
 
 void RenderGraphBody(Graph& graph, Services& services, Surface& surface,
                      const BodyRenderOptions& options) {
+    // Autoscaling, the curves, the lines and the markers share one read of each file.
+    const DataReadScope reads;
     surface.SetRasterOp(RasterOp::CopyPen);
     if (const auto& transformer = InstalledValueTransformer(); transformer.setUserConstants) {
         transformer.setUserConstants(graph.constants);
