@@ -63,6 +63,33 @@ QTransform MappingTransform(const SurfaceMapping& m) {
                       m.viewportOrg.y - m.windowOrg.y * sy);
 }
 
+// Solid lines thinner than this many device pixels stay with QPainter.
+constexpr double kThinLinePixels = 1.5;
+
+// 0x00BBGGRR as 0xRRGGBB.
+std::uint32_t RgbOf(SurfaceColour c) {
+    return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+
+// The image behind the painter when its 32-bit pixels can be written directly.
+QImage* WritableImage(QPainter& painter) {
+    QPaintDevice* device = painter.device();
+    if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    if (image->devicePixelRatio() != 1.0 || image->isNull()) return nullptr;
+    return image;
+}
+
+PixelBuffer BufferOf(QImage& image) {
+    // constBits: the painter has detached the image already; bits() must not
+    // detach it again under the painter.
+    return {const_cast<std::uint8_t*>(image.constBits()), image.width(), image.height(),
+            static_cast<int>(image.bytesPerLine())};
+}
+
 // Points as QPoints, on the stack for the short runs that dominate.
 class QPoints {
   public:
@@ -92,6 +119,7 @@ QtSurface::QtSurface(QPainter& painter, const TextMeasurer& measurer)
       rasterOps_(painter.paintEngine() != nullptr &&
                  painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) {
     if (painter.hasClipping()) deviceClip_ = painter.clipRegion();
+    image_ = WritableImage(painter);
     painter_.save();
 }
 
@@ -199,8 +227,53 @@ void QtSurface::Sync() {
     first_ = false;
 }
 
+const std::optional<PixelRect>& QtSurface::PixelClip() {
+    const std::optional<SurfaceRect>& clip = State().clip;
+    if (pixelClipFor_ && *pixelClipFor_ == clip) return pixelClip_;
+    QRegion region(0, 0, image_->width(), image_->height());
+    if (deviceClip_) region &= device_.map(*deviceClip_);
+    if (clip) {
+        region &= device_.mapRect(
+            QRect(clip->left, clip->top, clip->right - clip->left, clip->bottom - clip->top));
+    }
+    pixelClipFor_ = clip;
+    pixelClip_.reset();
+    if (region.rectCount() <= 1) {
+        const QRect r = region.boundingRect();
+        pixelClip_ = PixelRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    }
+    return pixelClip_;
+}
+
+// After Sync: copy mode on a writable image, a mapping that only scales and
+// translates, a rectangular clip.
+bool QtSurface::PixelPathReady() {
+    if (image_ == nullptr || !rasterPaths_ || State().rasterOp != RasterOp::CopyPen) return false;
+    if (painter_.worldTransform().type() > QTransform::TxScale) return false;
+    return PixelClip().has_value();
+}
+
+bool QtSurface::DrawWideLine(std::span<const SurfacePoint> points) {
+    const SurfacePen& pen = State().pen;
+    if (pen.style != PenStyle::Solid || pen.width <= 0 || !PixelPathReady()) return false;
+    const QTransform& t = painter_.worldTransform();
+    const double sx = std::abs(t.m11()), sy = std::abs(t.m22());
+    // QPainter widens a pen by the mapping; a clearly anisotropic one stays there.
+    if (std::abs(sx - sy) > 0.05 * std::max(sx, sy)) return false;
+    // Thinner lines keep QPainter's look; the overlap that costs time needs width.
+    const double width = pen.width * std::sqrt(sx * sy);
+    if (width < kThinLinePixels) return false;
+    pixelPoints_.resize(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        pixelPoints_[i] = {points[i].x * t.m11() + t.dx(), points[i].y * t.m22() + t.dy()};
+    }
+    lines_.Draw(BufferOf(*image_), pixelPoints_, width / 2, RgbOf(pen.colour), *PixelClip());
+    return true;
+}
+
 void QtSurface::PaintPolyline(std::span<const SurfacePoint> points) {
     Sync();
+    if (DrawWideLine(points)) return;
     QPoints q(points);
     painter_.drawPolyline(q.data(), q.size());
 }

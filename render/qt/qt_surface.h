@@ -3,11 +3,14 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QRegion>
 #include <QTransform>
 #include <optional>
+#include <vector>
 
+#include "render/qt/wide_lines.h"
 #include "surface/surface.h"
 
 namespace vexo {
@@ -21,6 +24,12 @@ namespace vexo {
 // wide with the platform's dash lengths. XOR is RasterOp_SourceXorDestination where the paint
 // engine has raster operations (QImage; use Format_RGB32) and copy elsewhere. Texts are drawn in
 // MakeQFont's fonts, aligned with the extents of the surface's measurer.
+//
+// On a QImage (Format_RGB32 or Format_ARGB32_Premultiplied) solid pens at
+// least 1.5 device pixels wide are drawn by the WideLineRasteriser, straight
+// into the pixels, while the mapping only scales and the clip is a rectangle:
+// the same round-capped, round-joined line, inked once where it overlaps
+// itself. Everything else, and every other device, goes through QPainter.
 class QtSurface final : public Surface {
   public:
     // `painter` must be active and outlive the surface; so must `measurer`.
@@ -31,6 +40,10 @@ class QtSurface final : public Surface {
 
     void Ellipse(const SurfaceRect& rect) override;
     void SetPixel(int x, int y, SurfaceColour colour) override;
+
+    // Switches the pixel paths on images off (on by default): everything is then
+    // drawn by QPainter, as on a vector device.
+    void SetRasterPaths(bool on) { rasterPaths_ = on; }
 
     // The paint device's size in device units (a large square for a picture).
     SurfaceRect DeviceBounds() const override;
@@ -47,6 +60,10 @@ class QtSurface final : public Surface {
     void SyncPen();
     void SyncBrush();
     void SyncClip();
+    // The pixel paths: true when the call was drawn there.
+    bool PixelPathReady();
+    const std::optional<PixelRect>& PixelClip();
+    bool DrawWideLine(std::span<const SurfacePoint> points);
 
     QPainter& painter_;
     QTransform device_;                  // the painter's transform at construction
@@ -55,6 +72,15 @@ class QtSurface final : public Surface {
     bool first_ = true;
     SurfaceState applied_;
     QFont font_;
+    // The image painted on, when its pixels can be written directly.
+    QImage* image_ = nullptr;
+    bool rasterPaths_ = true;
+    // The clip in image pixels for the state's clip it was computed from;
+    // none when it is not one rectangle.
+    std::optional<std::optional<SurfaceRect>> pixelClipFor_;
+    std::optional<PixelRect> pixelClip_;
+    WideLineRasteriser lines_;
+    std::vector<PixelPoint> pixelPoints_;
 };
 
 }  // namespace vexo

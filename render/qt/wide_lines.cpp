@@ -1,0 +1,132 @@
+// The wide line rasteriser: per segment and row, the pixels near the segment
+// get the coverage of their distance to it, kept as the maximum over all
+// segments; one blend per pixel at the end.
+#include "render/qt/wide_lines.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace vexo {
+
+namespace {
+
+// (x · a + y · (255 − a)) / 255, rounded, for one 8-bit channel.
+std::uint32_t BlendChannel(std::uint32_t source, std::uint32_t target, std::uint32_t alpha) {
+    const std::uint32_t v = source * alpha + target * (255 - alpha) + 128;
+    return (v + (v >> 8)) >> 8;
+}
+
+std::uint32_t Blend(std::uint32_t source, std::uint32_t target, std::uint32_t alpha) {
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        out |= BlendChannel((source >> shift) & 0xFF, (target >> shift) & 0xFF, alpha) << shift;
+    }
+    return out;
+}
+
+}  // namespace
+
+void WideLineRasteriser::Draw(PixelBuffer target, std::span<const PixelPoint> points,
+                              double halfWidth, std::uint32_t colour, PixelRect clip) {
+    if (points.empty() || target.bits == nullptr) return;
+    halfWidth_ = std::max(halfWidth, 0.5);
+    const double reach = halfWidth_ + 1.0;
+    double x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+    for (const PixelPoint& p : points) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    auto clampInt = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
+    area_.left = std::max({clip.left, 0, clampInt(std::floor(x0 - reach))});
+    area_.top = std::max({clip.top, 0, clampInt(std::floor(y0 - reach))});
+    area_.right = std::min({clip.right, target.width, clampInt(std::ceil(x1 + reach))});
+    area_.bottom = std::min({clip.bottom, target.height, clampInt(std::ceil(y1 + reach))});
+    if (area_.left >= area_.right || area_.top >= area_.bottom) return;
+    width_ = area_.right - area_.left;
+    const int rows = area_.bottom - area_.top;
+    // Every cell is 0 between calls: Composite clears what it used.
+    const std::size_t cells = static_cast<std::size_t>(width_) * static_cast<std::size_t>(rows);
+    if (coverage_.size() < cells) coverage_.resize(cells, 0);
+    spanLeft_.assign(static_cast<std::size_t>(rows), INT_MAX);
+    spanRight_.assign(static_cast<std::size_t>(rows), INT_MIN);
+    if (points.size() == 1) CoverSegment(points[0], points[0]);
+    for (std::size_t i = 1; i < points.size(); ++i) CoverSegment(points[i - 1], points[i]);
+    Composite(target, colour);
+}
+
+void WideLineRasteriser::CoverSegment(PixelPoint a, PixelPoint b) {
+    const double r = halfWidth_;
+    const double outer = r + 0.5;  // where the coverage ramp reaches 0
+    const double outer2 = outer * outer;
+    const double inner2 = r > 0.5 ? (r - 0.5) * (r - 0.5) : -1.0;  // fully covered within
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    const double inverse = length2 > 0 ? 1.0 / length2 : 0.0;
+    const int rowFirst =
+        std::max(area_.top, static_cast<int>(std::ceil(std::min(a.y, b.y) - outer - 0.5)));
+    const int rowLast =
+        std::min(area_.bottom - 1, static_cast<int>(std::floor(std::max(a.y, b.y) + outer - 0.5)));
+    for (int row = rowFirst; row <= rowLast; ++row) {
+        const double yc = row + 0.5;
+        // The part of the segment within `outer` of this row's centre line.
+        double t0 = 0, t1 = 1;
+        if (dy != 0) {
+            t0 = (yc - outer - a.y) / dy;
+            t1 = (yc + outer - a.y) / dy;
+            if (t0 > t1) std::swap(t0, t1);
+            t0 = std::max(t0, 0.0), t1 = std::min(t1, 1.0);
+            if (t0 > t1) continue;
+        }
+        const double xa = a.x + t0 * dx, xb = a.x + t1 * dx;
+        const int first =
+            std::max(area_.left, static_cast<int>(std::ceil(std::min(xa, xb) - outer - 0.5)));
+        const int last =
+            std::min(area_.right - 1, static_cast<int>(std::floor(std::max(xa, xb) + outer - 0.5)));
+        if (first > last) continue;
+        const std::size_t rowIndex = static_cast<std::size_t>(row - area_.top);
+        std::uint8_t* cells = coverage_.data() + rowIndex * static_cast<std::size_t>(width_);
+        const double py = yc - a.y;
+        bool touched = false;
+        for (int column = first; column <= last; ++column) {
+            const double px = column + 0.5 - a.x;
+            const double t = std::clamp((px * dx + py * dy) * inverse, 0.0, 1.0);
+            const double ex = px - t * dx, ey = py - t * dy;
+            const double d2 = ex * ex + ey * ey;
+            if (d2 >= outer2) continue;
+            std::uint8_t c = 255;
+            if (d2 > inner2)
+                c = static_cast<std::uint8_t>(std::min(outer - std::sqrt(d2), 1.0) * 255.0 + 0.5);
+            std::uint8_t& cell = cells[column - area_.left];
+            cell = std::max(cell, c);
+            touched = true;
+        }
+        if (touched) {
+            spanLeft_[rowIndex] = std::min(spanLeft_[rowIndex], first);
+            spanRight_[rowIndex] = std::max(spanRight_[rowIndex], last);
+        }
+    }
+}
+
+void WideLineRasteriser::Composite(PixelBuffer target, std::uint32_t colour) {
+    const std::uint32_t source = 0xFF000000u | (colour & 0xFFFFFFu);
+    const int rows = area_.bottom - area_.top;
+    for (int r = 0; r < rows; ++r) {
+        const int left = spanLeft_[static_cast<std::size_t>(r)];
+        const int right = spanRight_[static_cast<std::size_t>(r)];
+        if (left > right) continue;
+        std::uint8_t* cells =
+            coverage_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(width_);
+        auto* pixels = reinterpret_cast<std::uint32_t*>(
+            target.bits + static_cast<std::ptrdiff_t>(area_.top + r) * target.stride);
+        for (int x = left; x <= right; ++x) {
+            std::uint8_t& cell = cells[x - area_.left];
+            if (cell == 0) continue;
+            pixels[x] = cell == 255 ? source : Blend(source, pixels[x], cell);
+            cell = 0;
+        }
+    }
+}
+
+}  // namespace vexo

@@ -1,0 +1,62 @@
+// Wide solid polylines drawn straight into 32-bit pixels: the union of the
+// round-capped segments, its coverage taken once per pixel, so that a dense
+// line that overlaps itself thousands of times inks each pixel only once.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace vexo {
+
+// A point in device pixels (pixel (i, j) covers [i, i + 1) × [j, j + 1)).
+struct PixelPoint {
+    double x = 0;
+    double y = 0;
+};
+
+// A rectangle of whole pixels, right and bottom excluded.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// 32-bit pixels of an image: 0xAARRGGBB words, `stride` bytes from row to row.
+// The alpha byte is treated as premultiplied (an opaque colour blends alike
+// onto RGB32, ARGB32_Premultiplied and opaque ARGB32 pixels).
+struct PixelBuffer {
+    std::uint8_t* bits = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+};
+
+// Draws polylines of a given half-width: each pixel's coverage is that of the
+// union of the capsules around the segments (distance to the nearest segment
+// within the half-width), with a one-pixel linear ramp at the edge; the
+// colour is then blended once with that coverage. The object keeps its
+// coverage rows between calls so that many short polylines stay cheap.
+class WideLineRasteriser {
+  public:
+    // `points` in device pixels; `halfWidth` at least 0.5; `colour` 0xRRGGBB,
+    // drawn opaque; nothing outside `clip` (within the buffer) is touched.
+    void Draw(PixelBuffer target, std::span<const PixelPoint> points, double halfWidth,
+              std::uint32_t colour, PixelRect clip);
+
+  private:
+    void CoverSegment(PixelPoint a, PixelPoint b);
+    void Composite(PixelBuffer target, std::uint32_t colour);
+
+    // The coverage of the rows of the area being drawn, 0 … 255, and for each
+    // row the span of pixels written (left > right when none).
+    std::vector<std::uint8_t> coverage_;
+    std::vector<int> spanLeft_;
+    std::vector<int> spanRight_;
+    PixelRect area_;
+    int width_ = 0;
+    double halfWidth_ = 0;
+};
+
+}  // namespace vexo

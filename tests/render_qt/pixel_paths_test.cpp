@@ -1,0 +1,117 @@
+// The pixel paths of QtSurface on images: wide solid lines as the exact union
+// of their round-capped segments (inked once where they overlap), within the
+// clip, and looking like QPainter's line where nothing overlaps.
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include <cmath>
+#include <vector>
+
+#include "qt_image_helpers.h"
+#include "render/qt/qt_surface.h"
+
+namespace vexo {
+namespace {
+
+using testing::InkBox;
+using testing::WhiteImage;
+
+// Total darkness of an image in pixels of full black.
+double Ink(const QImage& image) {
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) ink += 1.0 - qGray(image.pixel(x, y)) / 255.0;
+    }
+    return ink;
+}
+
+// One device pixel per logical unit times `scale`.
+QImage DrawLine(const std::vector<SurfacePoint>& points, int width, bool pixelPaths, int size = 60,
+                int scale = 1) {
+    QImage image = WhiteImage(size, size);
+    QPainter painter(&image);
+    QtSurface s(painter);
+    s.SetRasterPaths(pixelPaths);
+    s.SetWindowExt(scale, scale);
+    s.SetViewportExt(1, 1);
+    s.SelectPen({PenStyle::Solid, width, 0x000000});
+    s.Polyline(points);
+    return image;
+}
+
+double DistanceToSegment(double px, double py, SurfacePoint a, SurfacePoint b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((px - a.x) * dx + (py - a.y) * dy) / l2, 0.0, 1.0) : 0;
+    return std::hypot(px - a.x - t * dx, py - a.y - t * dy);
+}
+
+// The darkness of the exact union of the capsules, 8 × 8 samples per pixel.
+double ReferenceInk(const std::vector<SurfacePoint>& points, double halfWidth, int size) {
+    int inside = 0;
+    for (int sy = 0; sy < size * 8; ++sy) {
+        for (int sx = 0; sx < size * 8; ++sx) {
+            const double x = (sx + 0.5) / 8, y = (sy + 0.5) / 8;
+            for (std::size_t i = 1; i < points.size(); ++i) {
+                if (DistanceToSegment(x, y, points[i - 1], points[i]) <= halfWidth) {
+                    ++inside;
+                    break;
+                }
+            }
+        }
+    }
+    return inside / 64.0;
+}
+
+TEST(QtSurfacePixelPaths, ALineOverlappingItselfInksItsUnionOnce) {
+    // A dense zigzag: 120 segments back and forth over the same 30 × 20 pixels.
+    std::vector<SurfacePoint> zigzag;
+    for (int i = 0; i <= 120; ++i) zigzag.push_back({15 + (i * 7) % 30, i % 2 ? 20 : 40});
+    const double reference = ReferenceInk(zigzag, 2.0, 60);
+    const double pixels = Ink(DrawLine(zigzag, 4, true));
+    EXPECT_NEAR(pixels, reference, 0.02 * reference);
+    // Stroked by QPainter every overlap adds its edges' ink again.
+    EXPECT_GT(Ink(DrawLine(zigzag, 4, false)), pixels);
+}
+
+TEST(QtSurfacePixelPaths, ASimpleLineLooksAsQPainterDrawsIt) {
+    // Round caps and a round join, 3 pixels wide.
+    const std::vector<SurfacePoint> bend = {{10, 10}, {45, 22}, {20, 50}};
+    const QImage pixels = DrawLine(bend, 3, true);
+    const QImage painted = DrawLine(bend, 3, false);
+    EXPECT_NEAR(Ink(pixels), Ink(painted), 0.02 * Ink(painted));
+    EXPECT_NEAR(Ink(pixels), ReferenceInk(bend, 1.5, 60), 0.02 * Ink(pixels));
+    EXPECT_LE(testing::DifferentPixels(pixels, painted, 64), 6);
+    // Lines thinner than 1.5 device pixels and cosmetic ones (0) stay QPainter's.
+    EXPECT_EQ(DrawLine(bend, 1, true), DrawLine(bend, 1, false));
+    EXPECT_EQ(DrawLine(bend, 0, true), DrawLine(bend, 0, false));
+}
+
+TEST(QtSurfacePixelPaths, TheWidthFollowsTheMapping) {
+    // 40 logical units at 1/10 pixel each: 4 pixels wide, 40 long.
+    const QImage image = DrawLine({{100, 300}, {500, 300}}, 40, true, 60, 10);
+    EXPECT_EQ(InkBox(image), QRect(8, 28, 44, 4));
+    EXPECT_NEAR(Ink(image), 40 * 4 + M_PI * 4, 1.0);
+}
+
+TEST(QtSurfacePixelPaths, NothingIsDrawnOutsideTheClip) {
+    QImage image = WhiteImage(60, 60);
+    {
+        QPainter painter(&image);
+        painter.setClipRect(QRect(0, 0, 40, 60));
+        QtSurface s(painter);
+        s.SelectClipRect(SurfaceRect{10, 0, 60, 30});
+        s.SelectPen({PenStyle::Solid, 6, 0x000000});
+        const std::vector<SurfacePoint> line = {{0, 5}, {59, 25}, {0, 45}};
+        s.Polyline(line);
+    }
+    const QRect box = InkBox(image);
+    EXPECT_GE(box.left(), 10);
+    EXPECT_LE(box.right(), 39);
+    EXPECT_LE(box.bottom(), 29);
+    EXPECT_FALSE(box.isEmpty());
+}
+
+}  // namespace
+}  // namespace vexo
