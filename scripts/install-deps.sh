@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-liberation xvfb xauth
   qt6-translations-l10n
+  dbus desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin
 )
 
 missing=()
