@@ -12,6 +12,7 @@
 #include "analysis/curve_sampler.h"
 #include "app/command_session.h"
 #include "app/export.h"
+#include "app/process_signals.h"
 #include "app/report.h"
 #include "expr/value_transformer.h"
 #include "files/combined_file.h"
@@ -160,6 +161,7 @@ int RunCommandLine(int argc, char** argv, bool& handled) {
     const std::string_view command = argv[1];
     if (command != "--export" && command != "--report" && command != "--convert") return 0;
     handled = true;
+    RemoveFolderOnTermination();  // before Qt starts its threads
     std::unique_ptr<QGuiApplication> app = MakeApplication(argc, argv);
     InstallCoreHooks();
     const Arguments args = ReadArguments(argc, argv);

@@ -7,9 +7,25 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/process_signals.h"
 #include "platform/file_paths.h"
 
 namespace vexo {
+namespace {
+
+// A new folder of the session's own in the temporary directory ($TMPDIR, else
+// /tmp), as an absolute native path; empty when there is no usable
+// temporary directory or the folder cannot be made there.
+std::string MakeTempDirectory() {
+    std::error_code error;
+    const std::filesystem::path base = std::filesystem::temp_directory_path(error);
+    if (error || base.empty()) return {};
+    std::string pattern = std::filesystem::absolute(base / "vexowin-XXXXXX", error);
+    if (error || !::mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+}  // namespace
 
 MessageResult CountingServices::ShowMessage(const MessageRequest& request) {
     if (request.icon == MessageIcon::Error) ++errors;
@@ -27,6 +43,7 @@ CommandSession::CommandSession(std::ostream& messages)
 
 CommandSession::~CommandSession() {
     if (tempDirectory_.empty()) return;
+    SetFolderToRemoveOnTermination("");
     std::error_code ignored;
     std::filesystem::remove_all(tempDirectory_, ignored);
 }
@@ -41,11 +58,13 @@ bool CommandSession::Open(const std::string& nativePath) {
         return false;
     }
     if (tempDirectory_.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path(error) / "vexowin-XXXXXX");
-        if (::mkdtemp(pattern.data())) tempDirectory_ = pattern;
+        tempDirectory_ = MakeTempDirectory();
+        SetFolderToRemoveOnTermination(tempDirectory_);
     }
-    if (const std::optional<std::string> temp = RecordPath(tempDirectory_ + "/"))
-        set.tempDirectory = *temp;
+    // Without a folder of its own nothing is extracted (the reader reports it).
+    const std::optional<std::string> temp =
+        tempDirectory_.empty() ? std::nullopt : RecordPath(tempDirectory_ + "/");
+    set.tempDirectory = temp.value_or("");
     if (set.Count() == 0) set.AddGraph();
     return set.LoadGraphFile(*record, true) == 1;
 }

@@ -3,8 +3,10 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/process_signals.h"
 
 int main(int argc, char** argv) {
+    vexo::IgnoreFileSizeSignal();
     bool handled = false;
     int status = vexo::RunCommandLine(argc, argv, handled);
     if (handled) return status;

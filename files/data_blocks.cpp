@@ -161,7 +161,8 @@ std::optional<BlockTarget> OpenTarget(Services& services, std::string_view name,
                                       const std::optional<BlockDate>& date, bool quiet,
                                       std::string_view tempDirectory) {
     const std::optional<std::string> plain = PlainFileName(name);
-    if (!plain) {
+    // No temporary directory, no extraction: never into "/" or the current directory.
+    if (!plain || tempDirectory.empty()) {
         ReportFileOpenError(services, dos_error::kCannotCreate, name);
         return std::nullopt;
     }

@@ -30,7 +30,8 @@ void WriteDataBlocks(const Graph& graph, File& file, const DataTitles& titles);
 // one with another date is overwritten only when the user agrees, or without
 // asking when `quiet`. Without `dpmForm` the next line must be "[DATA]".
 // Returns 1 when the input ended inside or after the blocks, 0 when the
-// "[DATA]" line is missing. A target that cannot be created is reported.
+// "[DATA]" line is missing. A target that cannot be created is reported,
+// and so is every block when `tempDirectory` is empty: nothing is extracted.
 int ReadDataBlocks(Services& services, LineReader& reader, bool dpmForm, bool quiet,
                    std::string_view tempDirectory);
 

@@ -107,9 +107,11 @@ int CreateTempFile(const std::string& directory, std::string_view prefix, std::s
 
 // Saves `target` without ever leaving it half written: `write` fills a new
 // file in the same directory, which is synced and renamed over the target.
-// Returns 0, or the DOS code of the failure (29 for a write fault, 32 when
-// the target is open with a lock), or -1 when `write` returned false without
-// a file error. On any failure the old target stays as it was.
+// Returns 0, or the DOS code of the failure (29 for a write fault, also past
+// the file-size limit; 32 when the target is open with a lock; 82 when it
+// has no write permission, whoever saves), or -1 when `write` returned false
+// without a file error. On any failure the old target stays as it was and
+// the new file is removed.
 int SaveFileAtomically(const std::string& target, const std::function<bool(File&)>& write);
 
 // The name of the entry of `directory` that equals `name` without regard to

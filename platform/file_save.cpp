@@ -88,7 +88,9 @@ int SaveFileAtomically(const std::string& target, const std::function<bool(File&
     const bool hadOld = ::stat(finalPath.c_str(), &oldStat) == 0;
     if (hadOld) {
         if (S_ISDIR(oldStat.st_mode)) return dos_error::kCannotCreate;
-        // A file the user made read-only is not replaced behind their back.
+        // A file the user made read-only is not replaced behind their back,
+        // also when the super-user saves (access() says yes to root).
+        if ((oldStat.st_mode & 0222) == 0) return DosErrorFromErrno(EACCES, FileOperation::Create);
         if (::access(finalPath.c_str(), W_OK) != 0)
             return DosErrorFromErrno(errno, FileOperation::Create);
         int fd = ::open(finalPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

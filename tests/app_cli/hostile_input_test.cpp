@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/app_cli/program_run.h"
 #include "tests/platform/temp_directory.h"
@@ -27,8 +29,19 @@ std::string Example(const char* name) {
     return std::string(VEXO_EXAMPLES) + "/" + name;
 }
 
-ProgramEnd RunVexowin(const ProgramRun& run) {
+// Qt makes a runtime folder in the temporary directory unless told where one
+// is: the test's folder, so that runs leave nothing elsewhere.
+ProgramEnd RunVexowin(ProgramRun run) {
+    run.environment.emplace_back("XDG_RUNTIME_DIR", fs::path(run.errorFile).parent_path());
     return testing::RunProgram(VEXOWIN_BINARY, run);
+}
+
+// The names in `folder`.
+std::vector<std::string> Listing(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& item : fs::directory_iterator(folder)) names.push_back(item.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // `text` with its first `from` replaced by `to`.
@@ -76,6 +89,109 @@ TEST(HostileFiles, AFifoIsRefusedWithTheFileMessageAndNeverWaitedOn) {
         EXPECT_EQ(end.status, c.status) << c.fifo << ": " << ReadBytes(dir / "err");
         EXPECT_NE(ReadBytes(dir / "err").find(c.message), std::string::npos)
             << c.fifo << ": " << ReadBytes(dir / "err");
+    }
+}
+
+// The cubic example saved with its data, the data file named `dataName`.
+std::string CubicWithData(const std::string& dataName) {
+    std::string graph = Replaced(ReadBytes(Example("cubic.vxp")), "[cubic.dat]\r\ncubic.dat\r\n",
+                                 "[" + dataName + "]\r\n" + dataName + "\r\n");
+    return graph + "[DATA]\r\n[" + dataName + "] 2020-1-2 3:04:06\r\n" +
+           ReadBytes(Example("cubic.dat")) + "[End of Data]\r\n\r\n";
+}
+
+TEST(HostileFiles, NoUsableTemporaryDirectoryMeansNoExtraction) {
+    TempDirectory dir;
+    const std::string name = "vexo-hostile-" + std::to_string(::getpid()) + ".dat";
+    WriteBytes(dir / "g.vxp", CubicWithData(name));
+    WriteBytes(dir / "a-file", "x");
+    fs::create_directories(dir / "work");
+    for (const std::string& tmp : {dir / "missing", dir / "a-file", std::string("/proc")}) {
+        ProgramRun run;
+        run.arguments = {"--report", dir / "g.vxp"};
+        run.environment = {{"TMPDIR", tmp}};
+        run.directory = dir / "work";
+        run.errorFile = dir / "err";
+        const ProgramEnd end = RunVexowin(run);
+        EXPECT_EQ(end.status, 1) << tmp;
+        EXPECT_NE(ReadBytes(dir / "err").find(name + ": 作成できません。"), std::string::npos)
+            << tmp << ": " << ReadBytes(dir / "err");
+        EXPECT_TRUE(fs::is_empty(dir / "work")) << tmp;
+        EXPECT_FALSE(fs::exists("/" + name)) << tmp;
+        fs::remove("/" + name);
+    }
+    // With a usable one the data is extracted there and read.
+    ProgramRun run;
+    run.arguments = {"--report", dir / "g.vxp"};
+    run.environment = {{"TMPDIR", dir / "work"}};
+    run.errorFile = dir / "err";
+    EXPECT_EQ(RunVexowin(run).status, 0) << ReadBytes(dir / "err");
+}
+
+TEST(HostileFiles, AFileSizeLimitFailsTheSaveAndKeepsTheOldFile) {
+    TempDirectory dir;
+    for (const char* name : {"cubic.dat", "cubic.vxp"}) fs::copy_file(Example(name), dir / name);
+    fs::create_directories(dir / "out");
+    for (const char* target : {"out/old.vxp", "out/old.png"}) {
+        WriteBytes(dir / target, "old");
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            ProgramRun run;
+            run.arguments = {std::string_view(target).ends_with(".vxp") ? "--convert" : "--export",
+                             dir / target, dir / "cubic.vxp"};
+            run.limits = {{RLIMIT_FSIZE, 1000}};
+            run.errorFile = dir / "err";
+            const ProgramEnd end = RunVexowin(run);
+            EXPECT_EQ(end.signal, std::nullopt) << target;
+            EXPECT_EQ(end.status, 1) << target;
+            EXPECT_NE(ReadBytes(dir / "err").find("書き込みに失敗しました。"), std::string::npos)
+                << target << ": " << ReadBytes(dir / "err");
+        }
+        EXPECT_TRUE(ReadBytes(dir / target) == "old") << target;
+    }
+    EXPECT_EQ(Listing(dir / "out"), (std::vector<std::string>{"old.png", "old.vxp"}));
+}
+
+TEST(HostileFiles, ATargetWithoutWritePermissionIsNeverReplaced) {
+    TempDirectory dir;
+    for (const char* name : {"cubic.dat", "cubic.vxp"}) fs::copy_file(Example(name), dir / name);
+    for (const char* target : {"old.vxp", "old.png"}) {
+        WriteBytes(dir / target, "old");
+        ::chmod((dir / target).c_str(), 0444);
+        ProgramRun run;
+        run.arguments = {std::string_view(target).ends_with(".vxp") ? "--convert" : "--export",
+                         dir / target, dir / "cubic.vxp"};
+        run.errorFile = dir / "err";
+        EXPECT_EQ(RunVexowin(run).status, 1) << target;
+        EXPECT_NE(ReadBytes(dir / "err").find(target + std::string(": 作成できません。")),
+                  std::string::npos)
+            << ReadBytes(dir / "err");
+        EXPECT_TRUE(ReadBytes(dir / target) == "old") << target;
+        EXPECT_EQ(fs::status(dir / target).permissions(), fs::perms(0444));
+    }
+}
+
+TEST(HostileFiles, TerminationRemovesTheSessionsTemporaryFolder) {
+    TempDirectory dir;
+    // Data big enough that the extraction is still going on when the signal comes.
+    std::string data;
+    for (int i = 0; data.size() < 40'000'000; ++i) data += std::to_string(i) + " 1\r\n";
+    WriteBytes(dir / "cubic.dat", data);
+    std::string graph = CubicWithData("big.dat");
+    graph.replace(graph.find("[DATA]"), std::string::npos,
+                  "[DATA]\r\n[big.dat] 2020-1-2 3:04:06\r\n" + data + "[End of Data]\r\n\r\n");
+    WriteBytes(dir / "g.vxp", graph);
+    fs::create_directories(dir / "tmp");
+    for (int signal : {SIGTERM, SIGINT}) {
+        ProgramRun run;
+        run.arguments = {"--report", dir / "g.vxp"};
+        run.environment = {{"TMPDIR", dir / "tmp"}};
+        run.errorFile = dir / "err";
+        run.sendSignal = signal;
+        run.signalWhen = [&] { return !fs::is_empty(dir / "tmp"); };
+        const ProgramEnd end = RunVexowin(run);
+        if (end.status == 0) GTEST_SKIP() << "the run ended before the signal";
+        EXPECT_EQ(end.signal, signal);
+        EXPECT_TRUE(fs::is_empty(dir / "tmp")) << Listing(dir / "tmp").front();
     }
 }
 

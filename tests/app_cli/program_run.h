@@ -3,14 +3,15 @@
 // a hang from an ending: what it exited with, or which signal ended it.
 #pragma once
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fcntl.h>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -24,9 +25,9 @@ struct ProgramRun {
     std::vector<std::pair<std::string, std::string>> environment;  // set in the child
     std::vector<std::pair<int, rlim_t>> limits;                    // resource, soft and hard
     std::string errorFile = "/dev/null";                           // where standard error goes
-    std::string directory;     // the child's working directory when not empty
-    int signalAfterStart = 0;  // sent once the child has run for a moment
-    std::chrono::milliseconds signalDelay{500};
+    std::string directory;  // the child's working directory when not empty
+    int sendSignal = 0;     // sent once `signalWhen` says so
+    std::function<bool()> signalWhen;
     std::chrono::seconds deadline{30};
 };
 
@@ -58,13 +59,13 @@ inline ProgramEnd RunProgram(const std::string& binary, const ProgramRun& run) {
     }
     ProgramEnd end;
     const auto start = std::chrono::steady_clock::now();
-    bool signalled = run.signalAfterStart == 0;
+    bool signalled = run.sendSignal == 0;
     int status = 0;
     for (;;) {
         if (::waitpid(child, &status, WNOHANG) == child) break;
         const auto elapsed = std::chrono::steady_clock::now() - start;
-        if (!signalled && elapsed >= run.signalDelay) {
-            ::kill(child, run.signalAfterStart);
+        if (!signalled && run.signalWhen()) {
+            ::kill(child, run.sendSignal);
             signalled = true;
         }
         if (elapsed >= run.deadline) {
@@ -73,7 +74,7 @@ inline ProgramEnd RunProgram(const std::string& binary, const ProgramRun& run) {
             ::waitpid(child, &status, 0);
             return end;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (WIFEXITED(status)) end.status = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) end.signal = WTERMSIG(status);
