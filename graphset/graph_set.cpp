@@ -12,6 +12,7 @@
 #include "files/data_blocks.h"
 #include "files/file_probe.h"
 #include "files/graph_file.h"
+#include "files/plotek_import.h"
 #include "platform/common_dialogs.h"
 #include "platform/encoding.h"
 #include "platform/file_io.h"
@@ -184,11 +185,6 @@ int GraphSet::LoadGraphFile(std::string_view path, bool quiet) {
         ShowError(services_, "エラー", "不正なファイルです");
     } else if (type == kCombinedFile) {
         result = LoadCombinedFile(*reader, path, quiet, reuseCurrent && current_ == 0);
-    } else if (type == kPlotekPrm || type == kPlotekDpm) {
-        // The Plotek import is not part of this build: say so, read nothing.
-        ShowError(services_, "エラー",
-                  "Plotek ファイル (PRM, DPM) の読み込みはまだできません。(" +
-                      Cp932ToUtf8(FileTitleOf(path)) + ")");
     } else {
         result = LoadSingleGraph(*reader, path, quiet, type, reuseCurrent);
     }
@@ -245,7 +241,14 @@ int GraphSet::LoadSingleGraph(LineReader& reader, std::string_view path, bool qu
     // so that an empty current graph holds nothing left over from before.
     std::unique_ptr<Graph> graph = CreateGraph(path);
     if (!graph) return 0;
-    const int embedded = ReadGraphFile(*graph, reader, services_, type);
+    const bool plotek = type == kPlotekPrm || type == kPlotekDpm;
+    int embedded = 0;
+    if (plotek) {
+        ImportPlotekFile(*graph, reader, services_);
+        embedded = type == kPlotekDpm;
+    } else {
+        embedded = ReadGraphFile(*graph, reader, services_, type);
+    }
     SetGraphFileName(*graph, path, {}, false);
     graph->scaleSet = 1;
     graph->unchanged = 1;
@@ -259,7 +262,7 @@ int GraphSet::LoadSingleGraph(LineReader& reader, std::string_view path, bool qu
     }
     Graph& target = At(current_);
     SelectGraph(current_);
-    if (embedded) ReadDataBlocks(services_, reader, false, quiet, tempDirectory);
+    if (embedded) ReadDataBlocks(services_, reader, plotek, quiet, tempDirectory);
     ResolveDataPaths(target, services_, embedded != 0, tempDirectory);
     return 1;
 }

@@ -86,6 +86,24 @@ TEST_P(ExportTest, SvgAndPdfAreCompleteDocuments) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExportTest, ::testing::ValuesIn(kExamples));
 
+// A Plotek DPM file exports with the data of its blocks drawn in the frame.
+TEST(Export, APlotekDpmFileDrawsItsData) {
+    std::ostringstream messages;
+    CommandSession session(messages);
+    ASSERT_TRUE(session.Open(std::string(VEXO_FIXTURES) + "/plotek/two_blocks.dpm"));
+    ASSERT_EQ(session.set.Count(), 1);
+    TempDirectory dir;
+    ExportOptions options;
+    options.dpi = 100;
+    ASSERT_TRUE(
+        ExportGraphs(session.set, session.services, &session.curves, dir / "dpm.png", options));
+    EXPECT_EQ(messages.str(), "");
+    const QImage image(QString::fromStdString(dir / "dpm.png"));
+    ASSERT_FALSE(image.isNull());
+    const Box box = PictureBounds(session.set.Graphs());
+    EXPECT_GT(InkInsideFrame(image, session.set.At(0), box, options.dpi), 50);
+}
+
 TEST(Export, OneGraphOfTwoIsFramedAlone) {
     std::ostringstream messages;
     CommandSession session(messages);

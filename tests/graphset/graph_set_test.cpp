@@ -440,18 +440,14 @@ TEST_F(GraphSetTest, BadFilesAreReportedAndChangeNothing) {
         out << "big file of nothing\r\n";
     }
     std::filesystem::resize_file(big, 100u << 20);
-    const std::string plotek = dir / "old.prm";
-    WriteBytes(plotek, " Plotek ver. 5.3  PRM file\r\n");
     struct Case {
         std::string path;
         std::string message;
     };
     const std::string invalid = "不正なファイルです";
-    for (const Case& c :
-         {Case{garbage, invalid}, Case{empty, invalid}, Case{big, invalid},
-          Case{dir.path(), FileOpenErrorText(2, dir.path())},
-          Case{dir / "gone.vxp", FileOpenErrorText(2, dir / "gone.vxp")},
-          Case{plotek, "Plotek ファイル (PRM, DPM) の読み込みはまだできません。(old.prm)"}}) {
+    for (const Case& c : {Case{garbage, invalid}, Case{empty, invalid}, Case{big, invalid},
+                          Case{dir.path(), FileOpenErrorText(2, dir.path())},
+                          Case{dir / "gone.vxp", FileOpenErrorText(2, dir / "gone.vxp")}}) {
         services.messages.clear();
         EXPECT_EQ(set.LoadGraphFile(c.path, false), 0) << c.path;
         ASSERT_EQ(services.messages.size(), 1u) << c.path;
@@ -461,6 +457,32 @@ TEST_F(GraphSetTest, BadFilesAreReportedAndChangeNothing) {
         EXPECT_EQ(set.Current()->fileName, "vexow00.vxp");
         EXPECT_EQ(set.Current()->comment, "kept");
     }
+}
+
+// A Plotek DPM file opens as one graph; its data blocks land in the temporary
+// directory, a block naming "..\\DECAY.DAT" under its plain name, and the
+// entries read from there. The file itself is never written.
+TEST_F(GraphSetTest, APlotekDpmFileOpensWithItsData) {
+    const std::string temp = dir / "temp";
+    std::filesystem::create_directory(temp);
+    set.tempDirectory = temp + "/";
+    const std::string dpm = dir / "two.dpm";
+    const std::string bytes = ReadBytes(std::string(VEXO_FIXTURES) + "/plotek/two_blocks.dpm");
+    WriteBytes(dpm, bytes);
+    ASSERT_EQ(set.LoadGraphFile(dpm, true), 1);
+    EXPECT_TRUE(services.messages.empty());
+    ASSERT_EQ(set.Count(), 1);
+    const Graph& graph = *set.Current();
+    EXPECT_EQ(graph.fileName, dpm);
+    EXPECT_EQ(graph.unchanged, 1);
+    EXPECT_EQ(graph.scaleSet, 1);
+    ASSERT_EQ(graph.entryCount(), 2);
+    EXPECT_EQ(graph.entry(0).fileName, temp + "/LINE.DAT");
+    EXPECT_EQ(graph.entry(1).fileName, temp + "/DECAY.DAT");
+    EXPECT_EQ(ReadBytes(temp + "/LINE.DAT"),
+              "0 0.5\r\n2 1.5\r\n4 2.5\r\n6 3.5\r\n8 4.5\r\n10 4.9\r\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "DECAY.DAT"));
+    EXPECT_EQ(ReadBytes(dpm), bytes);
 }
 
 TEST_F(GraphSetTest, ABigGraphFileOfGarbageLinesIsReadWithoutHarm) {
