@@ -1,10 +1,12 @@
 // The list dialog form: owner-drawn items with their marker samples.
 #include "dialogs/qt/list_dialog_form.h"
 
+#include <QEvent>
 #include <QListWidget>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "analysis/entry_choice.h"
 #include "dialogs/annotation_lists.h"
@@ -96,6 +98,7 @@ class ListForm final : public ModelForm {
             auto* item = new QListWidgetItem(Utf8Text(model.items[k].text), list_);
             item->setSelected(k < model.selected.size() && model.selected[k]);
         }
+        list_->installEventFilter(this);
         column->addWidget(list_);
         auto* buttons = new QHBoxLayout;
         QPushButton* choose = AddButton(kOkButton, "選択(&S)");
@@ -126,6 +129,19 @@ class ListForm final : public ModelForm {
     void closeEvent(QCloseEvent* event) override {
         CollectSelection(*list_, model_);
         ModelForm::closeEvent(event);
+    }
+
+    // The item with the focus frame is the one "選択" takes: a list that gets
+    // the focus with nothing selected selects its current item (the first one
+    // when it has none).
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == list_ && event->type() == QEvent::FocusIn && list_->count() > 0 &&
+            list_->selectedItems().isEmpty()) {
+            const int row = std::max(list_->currentRow(), 0);
+            list_->setCurrentRow(row, QItemSelectionModel::NoUpdate);
+            list_->item(row)->setSelected(true);
+        }
+        return ModelForm::eventFilter(watched, event);
     }
 
   private:

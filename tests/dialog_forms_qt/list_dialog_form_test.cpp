@@ -71,6 +71,34 @@ TEST_F(ListForm, SingleModeAllowsOneItem) {
     EXPECT_EQ(model.selected, (std::vector<bool>{false, true, false}));
 }
 
+// The item with the focus frame is the one "選択" acts on.
+TEST_F(ListForm, TheFocusedItemIsSelectedWhenNothingIsSelected) {
+    for (bool single : {true, false}) {
+        model.single = single;
+        model.selected = {false, false, false};
+        const DialogEnding ending = Drive(model, [&](QDialog& d) {
+            auto& list = Control<QListWidget>(d, kList);
+            d.activateWindow();
+            list.setFocus();
+            QApplication::processEvents();
+            EXPECT_TRUE(list.hasFocus());
+            EXPECT_EQ(list.currentRow(), 0);
+            EXPECT_EQ(Selection(d), (std::vector<bool>{true, false, false}));
+            Ok(d);
+        });
+        EXPECT_EQ(ending, DialogEnding::Ok);
+        EXPECT_EQ(model.selected, (std::vector<bool>{true, false, false})) << single;
+    }
+    // A selection of the user's own stays as it is.
+    model.selected = {false, false, true};
+    Drive(model, [&](QDialog& d) {
+        Control<QListWidget>(d, kList).setFocus();
+        QApplication::processEvents();
+        Ok(d);
+    });
+    EXPECT_EQ(model.selected, (std::vector<bool>{false, false, true}));
+}
+
 TEST_F(ListForm, DoubleClickChoosesThatItemAlone) {
     const DialogEnding ending = Drive(model, [&](QDialog& d) {
         auto& list = Control<QListWidget>(d, kList);
