@@ -3,8 +3,10 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vexo {
 namespace {
@@ -20,7 +22,14 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
 
 int StatusBar::TextHeight() const {
     QFontMetrics metrics(font());
-    return metrics.height() + metrics.leading();
+    // The Japanese texts are drawn from a fallback face, often taller than the
+    // Latin one the metrics describe: the line of a mixed text is the height.
+    QTextLayout layout(QStringLiteral("Ag文字の挿入グラフ"), font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const int lineHeight = static_cast<int>(std::ceil(line.ascent() + line.descent()));
+    return std::max(metrics.height(), lineHeight) + metrics.leading();
 }
 
 int StatusBar::BarHeight() const {

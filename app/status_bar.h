@@ -26,13 +26,15 @@ class StatusBar final : public QWidget {
     int BarHeight() const;
     // The field's rectangle in the bar.
     QRect FieldRect(int field) const;
+    // The text height t: the font's height and external leading, or the line
+    // height of a text with Japanese characters when their face is taller.
+    int TextHeight() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     int Border() const { return 1; }
-    int TextHeight() const;
     int FieldWidth(int field) const;
 
     std::array<QString, kFieldCount> texts_;
