@@ -18,18 +18,26 @@ constexpr int kGridStep = 1000;  // 10 mm
 constexpr int kGridDash = 5000;  // every 50 mm dashed
 constexpr int kGridExtent = 30000;
 
+// The grid is XORed so that drawing it again takes it away. XOR with black
+// changes no pixel, so the pen is white: on the white page that draws black,
+// and it shows on any background colour. The gaps of the dashed and dotted
+// pens stay transparent; an opaque background would fill them before the XOR.
+constexpr SurfaceColour kGridXorColour = 0xFFFFFF;
+
 void DrawGridOverlay(Surface& surface) {
     const RasterOp previousOp = surface.SetRasterOp(RasterOp::XorPen);
+    const BackgroundMode previousMode = surface.SetBackgroundMode(BackgroundMode::Transparent);
     const SurfacePen previousPen = surface.Pen();
     for (int v = kGridStep; v <= kGridExtent; v += kGridStep) {
         const PenStyle style = v % kGridDash == 0 ? PenStyle::Dash : PenStyle::Dot;
-        surface.SelectPen({style, 0, 0x000000});
+        surface.SelectPen({style, 0, kGridXorColour});
         surface.MoveTo(0, v);
         surface.LineTo(kGridExtent, v);
         surface.MoveTo(v, 0);
         surface.LineTo(v, kGridExtent);
     }
     surface.SelectPen(previousPen);
+    surface.SetBackgroundMode(previousMode);
     surface.SetRasterOp(previousOp);
 }
 

@@ -35,6 +35,9 @@ TEST(ScreenMapping, NormalViewPutsThirtySixMillimetresOnAnInch) {
     }
 }
 
+// The gaps of the dashed and dotted pens stay transparent: an opaque
+// background would fill them before the XOR and show every line solid. XOR
+// with white shows black on the white page (black would change no pixel).
 TEST(ScreenMapping, GridIsTenMillimetresXoredEveryFiftyDashed) {
     RecordingSurface surface;
     DisplaySettings settings;
@@ -46,8 +49,23 @@ TEST(ScreenMapping, GridIsTenMillimetresXoredEveryFiftyDashed) {
     EXPECT_EQ(rops[1].line, "Rop copy");
     EXPECT_EQ(surface.Count(SurfaceCall::LineTo), 60u);
     const std::vector<std::string> lines = surface.TranscriptLines();
-    const auto dashed = std::count(lines.begin(), lines.end(), "Pen 0 0x000000 dash");
-    const auto dotted = std::count(lines.begin(), lines.end(), "Pen 0 0x000000 dot");
+    // Transparent from before the first line to after the last.
+    const auto at = [&lines](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) - lines.begin();
+    };
+    const auto firstLine =
+        std::find_if(lines.begin(), lines.end(),
+                     [](const std::string& l) { return l.starts_with("LineTo"); }) -
+        lines.begin();
+    const auto lastLine = std::find_if(lines.rbegin(), lines.rend(),
+                                       [](const std::string& l) { return l.starts_with("LineTo"); })
+                              .base() -
+                          lines.begin() - 1;
+    EXPECT_LT(at("BkMode transparent"), firstLine);
+    EXPECT_GT(at("BkMode opaque"), lastLine);
+    EXPECT_LT(at("BkMode opaque"), static_cast<std::ptrdiff_t>(lines.size()));
+    const auto dashed = std::count(lines.begin(), lines.end(), "Pen 0 0xFFFFFF dash");
+    const auto dotted = std::count(lines.begin(), lines.end(), "Pen 0 0xFFFFFF dot");
     EXPECT_EQ(dashed, 6);
     EXPECT_EQ(dotted, 24);
     const std::vector<RecordedCall> moves = surface.Find(SurfaceCall::MoveTo);
