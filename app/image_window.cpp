@@ -2,14 +2,18 @@
 #include "app/image_window.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 #include "app/picture_cache.h"
+#include "edit/image_editor.h"
 #include "graphset/graph_set.h"
 #include "render/qt/qt_surface.h"
+#include "surface/surface.h"
 
 namespace vexo {
 
@@ -21,6 +25,7 @@ ImageWindow::ImageWindow(GraphSet& graphs, Services& services, DisplaySettings& 
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAttribute(Qt::WA_NoSystemBackground);
+    viewport()->setMouseTracking(true);  // the pointer read-out follows every move
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -84,11 +89,17 @@ void ImageWindow::paintEvent(QPaintEvent* event) {
 void ImageWindow::PaintBacking() {
     QSize size = viewport()->size().expandedTo(QSize(1, 1));
     if (backing_.size() != size) backing_ = QImage(size, QImage::Format_RGB32);
-    QPainter painter(&backing_);
-    EraseImageBackground(painter);
-    UpdateScrollRanges();
-    PaintImageWindow(painter);
+    if (editor_) editor_->BeginPaint(PictureCacheValid());
+    {
+        QPainter painter(&backing_);
+        EraseImageBackground(painter);
+        UpdateScrollRanges();
+        PaintImageWindow(painter);
+    }
     stale_ = false;
+    painting_ = true;
+    if (editor_) editor_->EndPaint();
+    painting_ = false;
 }
 
 void ImageWindow::EraseImageBackground(QPainter& painter) {
@@ -124,7 +135,60 @@ void ImageWindow::DrawImmediately(const std::function<void(Surface&)>& draw) {
         SetScreenMapping(screen, ScreenDpi(), settings_, scroll_, true);
         draw(screen);
     }
-    viewport()->update();
+    if (!painting_) viewport()->update();
+}
+
+SurfaceMapping ImageWindow::InteractionMapping() const {
+    NullSurface mapping;
+    SetScreenMapping(mapping, ScreenDpi(), settings_, scroll_, true);
+    return mapping.Mapping();
+}
+
+SurfaceSize ImageWindow::ClientSize() const {
+    return {viewport()->width(), viewport()->height()};
+}
+
+void ImageWindow::MovePointer(SurfacePoint client) {
+    QCursor::setPos(viewport()->mapToGlobal(QPoint(client.x, client.y)));
+}
+
+void ImageWindow::CapturePointer() {
+    viewport()->grabMouse();
+}
+
+void ImageWindow::ReleasePointer() {
+    viewport()->releaseMouse();
+}
+
+void ImageWindow::SetPointerShape(PointerShape shape) {
+    viewport()->setCursor(shape == PointerShape::Cross ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+namespace {
+
+SurfacePoint ClientPoint(const QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    return {p.x(), p.y()};
+}
+
+}  // namespace
+
+void ImageWindow::mousePressEvent(QMouseEvent* event) {
+    if (editor_ && event->button() == Qt::LeftButton)
+        editor_->OnImageButtonDown(ClientPoint(event));
+}
+
+void ImageWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (editor_) editor_->OnImageMouseMove(ClientPoint(event));
+}
+
+void ImageWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (editor_ && event->button() == Qt::LeftButton) editor_->OnImageButtonUp(ClientPoint(event));
+}
+
+void ImageWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (editor_ && event->button() == Qt::LeftButton)
+        editor_->OnImageDoubleClick(ClientPoint(event));
 }
 
 void ImageWindow::keyPressEvent(QKeyEvent* event) {

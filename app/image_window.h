@@ -1,28 +1,34 @@
 // The image window: the graphs on screen (normal view or print preview) with
 // both scroll bars. It paints into a backing image, which immediate drawing
-// (markers, rubber bands, XOR) also goes into before an update.
+// (markers, rubber bands, XOR) also goes into before an update. Its mouse
+// goes to the interaction logic (ImageEditor), for which it is the EditWindow.
 #pragma once
 
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <functional>
 
+#include "edit/edit_window.h"
 #include "render/painting.h"
 
 namespace vexo {
 
 class GraphSet;
+class ImageEditor;
 class Services;
 class Surface;
 
-class ImageWindow final : public QAbstractScrollArea {
+class ImageWindow final : public QAbstractScrollArea, public EditWindow {
     Q_OBJECT
   public:
     // `graphs`, `services` and `settings` must outlive the window.
     ImageWindow(GraphSet& graphs, Services& services, DisplaySettings& settings, QWidget* parent);
 
+    // The interaction logic the mouse goes to and the paints tell (may be null).
+    void SetEditor(ImageEditor* editor) { editor_ = editor; }
+
     // Invalidates the window with erasing and paints it at once.
-    void Repaint();
+    void Repaint() override;
     // Recomputes the scroll maxima for the client size and sets the bars.
     void UpdateScrollRanges();
     // One scroll request of a bar (the keys of the main window come here).
@@ -31,7 +37,15 @@ class ImageWindow final : public QAbstractScrollArea {
 
     // Draws at once into the backing image on a surface with the screen
     // mapping for interaction, then updates the window.
-    void DrawImmediately(const std::function<void(Surface&)>& draw);
+    void DrawImmediately(const std::function<void(Surface&)>& draw) override;
+
+    // --- EditWindow ---------------------------------------------------------------
+    SurfaceMapping InteractionMapping() const override;
+    SurfaceSize ClientSize() const override;
+    void MovePointer(SurfacePoint client) override;
+    void CapturePointer() override;
+    void ReleasePointer() override;
+    void SetPointerShape(PointerShape shape) override;
 
     // The screen's resolution the mapping uses (logical dots per inch).
     SurfaceSize ScreenDpi() const;
@@ -46,6 +60,11 @@ class ImageWindow final : public QAbstractScrollArea {
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    // The left button and every move go to the editor.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     // Keys belong to the main window: the image window passes them on.
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -66,6 +85,8 @@ class ImageWindow final : public QAbstractScrollArea {
     QImage backing_;
     bool stale_ = true;  // the backing image must be painted again
     bool settingBars_ = false;
+    bool painting_ = false;  // the backing image is being painted: no update yet
+    ImageEditor* editor_ = nullptr;
     int bodyRenders_ = 0;
 };
 

@@ -20,6 +20,7 @@
 #include "dialogs/entry_dialog.h"
 #include "dialogs/frame_dialog.h"
 #include "dialogs/option_commands.h"
+#include "edit/image_editor.h"
 #include "gra/pictor.h"
 
 namespace vexo {
@@ -31,6 +32,13 @@ void MainWindow::AddCommands() {
     AddDataFileCommands();
     AddAnalysisCommands();
     AddSettingsDialogCommands();
+    const std::pair<int, TextAlignment> alignments[] = {{kCmdAlignLeft, TextAlignment::Left},
+                                                        {kCmdAlignCentre, TextAlignment::Centre},
+                                                        {kCmdAlignRight, TextAlignment::Right}};
+    for (const auto& [id, how] : alignments)
+        commands_[id] = [this, how = how] {
+            if (editor_) editor_->AlignGroupTexts(how);
+        };
     commands_[kCmdExit] = [this] { close(); };
     commands_[kCmdExport] = [this] { RunExportCommand(*graphs_, services_, &curves_); };
     commandForms_[kCmdExport] = {"EXPORT"};

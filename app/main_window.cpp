@@ -25,6 +25,7 @@
 #include "dialogs/data_file_commands.h"
 #include "dialogs/option_commands.h"
 #include "dialogs/qt/dialog_forms.h"
+#include "edit/image_editor.h"
 
 namespace vexo {
 namespace {
@@ -84,6 +85,7 @@ MainWindow::MainWindow(Services& services, ProgramState state)
 }
 
 MainWindow::~MainWindow() {
+    if (image_) image_->SetEditor(nullptr);
     if (qtServices_) {
         qtServices_->SetStatusSink({});
         qtServices_->SetOwner(nullptr);
@@ -119,6 +121,12 @@ void MainWindow::CreateImageWindow() {
     image_ = new ImageWindow(*graphs_, services_, Display(), client_);
     image_->render.curves = &curves_;
     image_->render.subscript = state_.settings.subscript;
+    editor_ = std::make_unique<ImageEditor>(*graphs_, services_, *this, *image_, state_.settings);
+    editor_->updateDataFiles = [this] {
+        PrepareEntryDialog();
+        dataFiles_->UpdateDataFiles();
+    };
+    image_->SetEditor(editor_.get());
     image_->show();
     LayoutClientArea();
     image_->setFocus();
@@ -153,6 +161,14 @@ void MainWindow::SetCommentText(const std::string& text) {
     if (toolBar_) toolBar_->SetCommentText(text);
 }
 
+bool MainWindow::HasSelection() const {
+    return editor_ && editor_->State().HasSelection();
+}
+
+void MainWindow::ClearSelection() {
+    if (editor_) editor_->ClearSelection();
+}
+
 void MainWindow::InvalidatePictures() {
     vexo::InvalidatePictures();
 }
@@ -177,6 +193,7 @@ bool MainWindow::HasCommand(int id) const {
 }
 
 void MainWindow::Dispatch(int id) {
+    if (editor_) editor_->CancelEditMode();
     auto it = commands_.find(id);
     if (it != commands_.end()) it->second();
 }
@@ -245,8 +262,36 @@ bool MainWindow::RunShortcut(int key, Qt::KeyboardModifiers modifiers) {
     return true;
 }
 
+bool MainWindow::HandleEditKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (!editor_) return false;
+    switch (key) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            if (key == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier)) {
+                editor_->SelectPreviousItem();
+            } else {
+                editor_->SelectNextItem();
+            }
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            editor_->OpenItemDialog(editor_->State().kind, editor_->State().index);
+            return true;
+        case Qt::Key_Delete:
+            editor_->DeleteSelection();
+            return true;
+        case Qt::Key_Escape:
+            if (!editor_->EditModePending()) return false;
+            editor_->CancelEditMode();
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool MainWindow::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
     if (RunShortcut(key, modifiers)) return true;
+    if (HandleEditKey(key, modifiers)) return true;
     switch (key) {
         case Qt::Key_End:
         case Qt::Key_PageUp:
@@ -258,7 +303,6 @@ bool MainWindow::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
             if (image_) ScrollKey(key);
             return true;
         case Qt::Key_Escape:
-            // No edit mode of the image window exists yet to be cancelled first.
             if (Display().preview) LeavePreview();
             return true;
         case Qt::Key_F1:

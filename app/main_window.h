@@ -21,6 +21,7 @@
 namespace vexo {
 
 class DataFileCommands;
+class ImageEditor;
 class ImageWindow;
 class MainMenu;
 class Printing;
@@ -48,6 +49,7 @@ class MainWindow final : public QMainWindow, public GraphSetView {
 
     GraphSet& Graphs() { return *graphs_; }
     ImageWindow& Image() { return *image_; }
+    ImageEditor& Editor() { return *editor_; }
     StatusBar& Status() { return *status_; }
     ToolBar& Tools() { return *toolBar_; }
     MainMenu& Menu() { return *menu_; }
@@ -96,8 +98,8 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     bool ShowsSeveralGraphs() const override {
         return state_.settings.display.preview || state_.settings.display.showAll;
     }
-    bool HasSelection() const override { return false; }
-    void ClearSelection() override {}
+    bool HasSelection() const override;
+    void ClearSelection() override;
     void InvalidatePictures() override;
     void Repaint() override;
 
@@ -133,6 +135,8 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     void SelectGraphIfOther(int index);
     void ScrollKey(int key);
     bool RunShortcut(int key, Qt::KeyboardModifiers modifiers);
+    // Tab, Enter, Esc and Delete: the image window's selection keys.
+    bool HandleEditKey(int key, Qt::KeyboardModifiers modifiers);
 
     Services& services_;
     QtServices* qtServices_;  // the same services when they are Qt's, else null
@@ -147,6 +151,7 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     QWidget* client_ = nullptr;
     ToolBar* toolBar_ = nullptr;
     ImageWindow* image_ = nullptr;
+    std::unique_ptr<ImageEditor> editor_;  // the image window's interaction
     StatusBar* status_ = nullptr;
     std::map<int, std::function<void()>> commands_;
     std::map<int, std::vector<const char*>> commandForms_;  // the dialogs each command shows
