@@ -66,6 +66,9 @@ QTransform MappingTransform(const SurfaceMapping& m) {
 // Solid lines thinner than this many device pixels stay with QPainter.
 constexpr double kThinLinePixels = 1.5;
 
+// Polygons of up to this many points may be stamped from sprites (markers).
+constexpr std::size_t kSpritePoints = 16;
+
 // 0x00BBGGRR as 0xRRGGBB.
 std::uint32_t RgbOf(SurfaceColour c) {
     return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
@@ -271,6 +274,43 @@ bool QtSurface::DrawWideLine(std::span<const SurfacePoint> points) {
     return true;
 }
 
+template <typename T>
+void AppendBytes(std::string& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+bool QtSurface::StampShape(char kind, std::span<const SurfacePoint> geometry, SurfacePoint anchor,
+                           const QRectF& bounds, const std::function<void(QPainter&)>& paint) {
+    const SurfacePen& pen = State().pen;
+    const SurfaceBrush& brush = State().brush;
+    if (pen.style != PenStyle::Solid && pen.style != PenStyle::Null) return false;
+    if (brush.style == BrushStyle::Hatched || !PixelPathReady()) return false;
+    const QTransform& t = painter_.worldTransform();
+    const double sx = t.m11(), sy = t.m22();
+    const double penPixels =
+        pen.style == PenStyle::Null ? 0 : std::max(1.0, pen.width * std::max(sx, sy));
+    const QPointF at = t.map(QPointF(anchor.x, anchor.y));
+    const QRectF box = t.mapRect(bounds).normalized();
+    const double grow = penPixels / 2 + 1;
+    const QRectF extent(box.left() - at.x() - grow, box.top() - at.y() - grow,
+                        box.width() + 2 * grow, box.height() + 2 * grow);
+    spriteKey_.assign(1, kind);
+    for (const SurfacePoint& p : geometry) AppendBytes(spriteKey_, p);
+    AppendBytes(spriteKey_, sx);
+    AppendBytes(spriteKey_, sy);
+    AppendBytes(spriteKey_, pen.style);
+    AppendBytes(spriteKey_, pen.width);
+    AppendBytes(spriteKey_, pen.colour);
+    AppendBytes(spriteKey_, brush.style);
+    AppendBytes(spriteKey_, brush.colour);
+    return sprites_.Stamp(BufferOf(*image_), *PixelClip(), spriteKey_, QPointF(anchor.x, anchor.y),
+                          t, extent, [&](QPainter& sprite) {
+                              sprite.setPen(painter_.pen());
+                              sprite.setBrush(painter_.brush());
+                              paint(sprite);
+                          });
+}
+
 void QtSurface::PaintPolyline(std::span<const SurfacePoint> points) {
     Sync();
     if (DrawWideLine(points)) return;
@@ -281,12 +321,31 @@ void QtSurface::PaintPolyline(std::span<const SurfacePoint> points) {
 void QtSurface::PaintPolygon(std::span<const SurfacePoint> points) {
     Sync();
     QPoints q(points);
-    painter_.drawPolygon(q.data(), q.size(), Qt::OddEvenFill);
+    auto draw = [&](QPainter& painter) {
+        painter.drawPolygon(q.data(), q.size(), Qt::OddEvenFill);
+    };
+    if (points.size() <= kSpritePoints) {
+        std::array<SurfacePoint, kSpritePoints> relative;
+        int x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            relative[i] = {points[i].x - points[0].x, points[i].y - points[0].y};
+            x0 = std::min(x0, points[i].x), x1 = std::max(x1, points[i].x);
+            y0 = std::min(y0, points[i].y), y1 = std::max(y1, points[i].y);
+        }
+        const QRectF bounds(x0, y0, x1 - x0, y1 - y0);
+        if (StampShape('p', std::span(relative.data(), points.size()), points[0], bounds, draw))
+            return;
+    }
+    draw(painter_);
 }
 
 void QtSurface::Ellipse(const SurfaceRect& r) {
     Sync();
-    painter_.drawEllipse(QRectF(r.left, r.top, r.right - r.left, r.bottom - r.top));
+    const QRectF rect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    auto draw = [&](QPainter& painter) { painter.drawEllipse(rect); };
+    const SurfacePoint size[1] = {{r.right - r.left, r.bottom - r.top}};
+    if (StampShape('e', size, {r.left, r.top}, rect, draw)) return;
+    draw(painter_);
 }
 
 void QtSurface::SetPixel(int x, int y, SurfaceColour colour) {

@@ -7,9 +7,12 @@
 #include <QPainter>
 #include <QRegion>
 #include <QTransform>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "render/qt/shape_sprites.h"
 #include "render/qt/wide_lines.h"
 #include "surface/surface.h"
 
@@ -29,7 +32,9 @@ namespace vexo {
 // least 1.5 device pixels wide are drawn by the WideLineRasteriser, straight
 // into the pixels, while the mapping only scales and the clip is a rectangle:
 // the same round-capped, round-joined line, inked once where it overlaps
-// itself. Everything else, and every other device, goes through QPainter.
+// itself. Small shapes with solid or no pens and brushes (the markers) are
+// stamped from ShapeSprites there. Everything else, and every other device,
+// goes through QPainter.
 class QtSurface final : public Surface {
   public:
     // `painter` must be active and outlive the surface; so must `measurer`.
@@ -64,6 +69,10 @@ class QtSurface final : public Surface {
     bool PixelPathReady();
     const std::optional<PixelRect>& PixelClip();
     bool DrawWideLine(std::span<const SurfacePoint> points);
+    // A small shape stamped from its sprite: `kind` and `geometry` (relative to
+    // `anchor`, logical units) name it, `bounds` is its logical box.
+    bool StampShape(char kind, std::span<const SurfacePoint> geometry, SurfacePoint anchor,
+                    const QRectF& bounds, const std::function<void(QPainter&)>& paint);
 
     QPainter& painter_;
     QTransform device_;                  // the painter's transform at construction
@@ -80,6 +89,8 @@ class QtSurface final : public Surface {
     std::optional<std::optional<SurfaceRect>> pixelClipFor_;
     std::optional<PixelRect> pixelClip_;
     WideLineRasteriser lines_;
+    ShapeSprites sprites_;
+    std::string spriteKey_;
     std::vector<PixelPoint> pixelPoints_;
 };
 

@@ -113,5 +113,40 @@ TEST(QtSurfacePixelPaths, NothingIsDrawnOutsideTheClip) {
     EXPECT_FALSE(box.isEmpty());
 }
 
+// Markers as the renderer draws them: circles, squares and triangles in a
+// solid pen and brush, at positions that fall between pixels.
+QImage DrawMarkers(bool pixelPaths, SurfaceBrush brush) {
+    QImage image = WhiteImage(120, 120);
+    QPainter painter(&image);
+    QtSurface s(painter);
+    s.SetRasterPaths(pixelPaths);
+    s.SetWindowExt(1000, 1000);
+    s.SetViewportExt(117, 117);  // 8.55 units per pixel: every phase occurs
+    s.SelectPen({PenStyle::Solid, 20, 0x0000C0});
+    s.SelectBrush(brush);
+    for (int i = 0; i < 90; ++i) {
+        const int x = 40 + (i * 97) % 920, y = 40 + (i * 263) % 920, r = 30;
+        if (i % 3 == 0) s.Ellipse({x - r, y - r, x + r, y + r});
+        if (i % 3 == 1) s.Rectangle({x - r, y - r, x + r, y + r});
+        const std::vector<SurfacePoint> up = {{x, y - r}, {x + r, y + r / 2}, {x - r, y + r / 2}};
+        if (i % 3 == 2) s.Polygon(up);
+    }
+    return image;
+}
+
+TEST(QtSurfacePixelPaths, StampedMarkersLookAsQPainterDrawsThem) {
+    for (const SurfaceBrush& brush :
+         {SurfaceBrush{BrushStyle::Solid, 0x00C000, HatchStyle::Horizontal},
+          SurfaceBrush{BrushStyle::Null, 0, HatchStyle::Horizontal}}) {
+        const QImage stamped = DrawMarkers(true, brush);
+        const QImage painted = DrawMarkers(false, brush);
+        EXPECT_NEAR(Ink(stamped), Ink(painted), 0.01 * Ink(painted));
+        EXPECT_LE(testing::DifferentPixels(stamped, painted, 64), 10);
+    }
+    // Hatches are laid out on the device's pixel grid: drawn by QPainter.
+    const SurfaceBrush hatched{BrushStyle::Hatched, 0x00C000, HatchStyle::Cross};
+    EXPECT_EQ(DrawMarkers(true, hatched), DrawMarkers(false, hatched));
+}
+
 }  // namespace
 }  // namespace vexo
