@@ -9,6 +9,10 @@ their goals. PNG at 150 dpi, the same pixel size and line width for all three.
 
     python3 bench/plot_speed/plot_speed.py [--vexowin build/bin/vexowin] [--runs 5]
                                            [--only lines10,markers10] [--keep DIR]
+
+Then the picture check (bench_line_ink_check, built beside vexowin) renders the
+lines10 workload and compares it with the exact union of its line segments
+sampled 8 × 8 per pixel; with --keep its three PNGs stay in DIR.
 """
 
 import argparse
@@ -254,6 +258,20 @@ def report(results):
     return all(verdicts)
 
 
+def picture_check(folder, vexowin):
+    check = os.path.join(os.path.dirname(vexowin), "bench_line_ink_check")
+    if not os.path.exists(check):
+        print(f"no picture check: {check} is not built")
+        return True
+    work = next(w for w in WORKLOADS if w.name == "lines10")
+    paths = [data_file(folder, seed, work.points) for seed in range(work.entries)]
+    result = subprocess.run([check, graph_file(folder, work, paths), folder, str(DPI)],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                            env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+    print(result.stdout.decode(), end="")
+    return result.returncode == 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--vexowin", default=os.path.join(REPO, "build", "bin", "vexowin"))
@@ -271,6 +289,7 @@ def main():
             commands, size = prepare(folder, work, os.path.abspath(args.vexowin))
             results.append((work, size, measure(commands, args.runs)))
         ok = report(results)
+        ok = picture_check(folder, os.path.abspath(args.vexowin)) and ok
     finally:
         if not args.keep:
             shutil.rmtree(folder)
