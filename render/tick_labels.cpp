@@ -141,6 +141,9 @@ void DrawScaleCaption(AxisPainter& p) {
     title.x = Clamp16(x + 2 * std::int64_t{a.labelShiftX});
     title.y = Clamp16(y + 2 * std::int64_t{a.labelShiftY});
     LayoutText(p.graph, p.surface, title, false, true, p.subscript);
+    // The caption belongs to the picture: exports and copies frame the drawn extent.
+    ExtendDrawnExtent(p.graph, title.box.x1, title.box.y1);
+    ExtendDrawnExtent(p.graph, title.box.x2, title.box.y2);
 }
 
 }  // namespace vexo

@@ -330,6 +330,48 @@ TEST_F(AxisDrawingTest, CaptionOfTheYAxisLeftOfItsLabels) {
     EXPECT_EQ(open->y, kY1 + size.height / 2);
 }
 
+// The caption lies beside the labels, outside the frame: the drawn extent that
+// exports and picture copies are framed by takes its box in.
+TEST_F(AxisDrawingTest, TheCaptionWidensTheDrawnExtentOnEverySide) {
+    for (int index : {kAxisX, kAxisY, kAxisU, kAxisR}) {
+        graph = NewGraph();
+        graph->frameType = 1;                       // the box frame draws all four axes
+        graph->drawnExtent = {kX1, kY1, kX2, kY2};  // as a render starts it
+        surface.Clear();
+        for (int other = 0; other < 4; ++other) {
+            graph->axes[other].draw = other == index;
+            graph->axes[other].sameAs = 0;  // U and R on their own settings
+        }
+        Axis& axis = graph->axes[index];
+        axis.from = 0;
+        axis.to = 20000;
+        axis.increment = 5000;
+        axis.autoStep = 0;
+        axis.intDigits = 3;
+        axis.drawLabels = 1;
+        Draw();
+        auto texts = Texts(surface);
+        auto open = std::find_if(texts.begin(), texts.end(),
+                                 [](const DrawnText& t) { return t.text == "["; });
+        ASSERT_NE(open, texts.end()) << index;
+        // The caption's box where it was drawn: its first piece is at its anchor.
+        auto g = NewGraph();
+        Title t;
+        t.inUse = 1;
+        t.latinFont = t.japaneseFont = axis.labelFont;
+        t.text.assign("[%G\xB4%A10^3@]");
+        t.x = static_cast<std::int16_t>(open->x - g->frameLeft);
+        t.y = static_cast<std::int16_t>(open->y - g->frameTop);
+        NullSurface null;
+        LayoutText(*g, null, t, false, false);
+        const Box& extent = graph->drawnExtent;
+        EXPECT_LE(extent.x1, t.box.x1) << index;
+        EXPECT_GE(extent.x2, t.box.x2) << index;
+        EXPECT_LE(extent.y1, t.box.y1) << index;
+        EXPECT_GE(extent.y2, t.box.y2) << index;
+    }
+}
+
 TEST_F(AxisDrawingTest, NoCaptionWithoutOverflowDigitsOrLabels) {
     OnlyX(*graph);
     Axis& x = graph->axes[kAxisX];
