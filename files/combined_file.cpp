@@ -53,7 +53,12 @@ CombinedFile ReadCombinedFile(LineReader& reader, Services& services, std::strin
         SetGraphFileName(*graph, path, title, true);
         if (result.graphs.size() < kMaxGraphs) result.graphs.push_back(std::move(graph));
     }
-    if (result.embeddedData) ReadDataBlocks(services, reader, false, quiet, tempDirectory);
+    if (result.embeddedData) {
+        std::vector<const Graph*> read;
+        for (const auto& graph : result.graphs) read.push_back(graph.get());
+        const std::set<std::string> referenced = ReferencedBlockNames(read);
+        ReadDataBlocks(services, reader, false, quiet, tempDirectory, &referenced);
+    }
     for (auto& graph : result.graphs) {
         ResolveDataPaths(*graph, services, result.embeddedData != 0, tempDirectory);
     }

@@ -1,6 +1,10 @@
 // Writing and extracting the data blocks of files saved with their graphs.
 #include "files/data_blocks.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -149,14 +153,34 @@ void WriteDataBlocks(const Graph& graph, File& file) {
 
 namespace {
 
-// Where one block goes: an open target, or nothing when it is not written.
+// ASCII letters in lower case: how block names are matched to the files the
+// graphs name, as a platform that ignores case would open them.
+std::string Folded(std::string name) {
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return name;
+}
+
+// Where one block goes: a fresh file beside its target, renamed over the
+// target once complete; nothing when the block is not written.
 struct BlockTarget {
     File file;
-    std::string native;
+    std::string fresh;   // native
+    std::string native;  // the target, native
     std::string record;
 };
 
-// Decides whether the block named `name` is written and opens its target.
+// Why an existing `native` may not be replaced: a directory, a link, a
+// device, or a file with other names (a hard link would carry the new bytes
+// to a file outside the temporary directory). 0 when it may, or is absent.
+int RefusalOf(const std::string& native) {
+    struct stat st {};
+    if (::lstat(native.c_str(), &st) != 0) return 0;
+    if (!S_ISREG(st.st_mode) || st.st_nlink > 1) return dos_error::kCannotCreate;
+    return 0;
+}
+
+// Decides whether the block named `name` is written and opens its fresh file.
 std::optional<BlockTarget> OpenTarget(Services& services, std::string_view name,
                                       const std::optional<BlockDate>& date, bool quiet,
                                       std::string_view tempDirectory) {
@@ -169,14 +193,11 @@ std::optional<BlockTarget> OpenTarget(Services& services, std::string_view name,
     BlockTarget target;
     target.record = WithSeparator(tempDirectory) + *plain;
     target.native = NativePath(target.record);
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(target.native, error);
-    if (fs::exists(status)) {
-        // Only a plain file is replaced: never a directory, never through a link.
-        if (!fs::is_regular_file(status)) {
-            ReportFileOpenError(services, dos_error::kCannotCreate, target.record);
-            return std::nullopt;
-        }
+    if (RefusalOf(target.native) != 0) {
+        ReportFileOpenError(services, dos_error::kCannotCreate, target.record);
+        return std::nullopt;
+    }
+    if (fs::exists(fs::symlink_status(target.native))) {
         if (date && LastWriteDate(target.native) == date) return std::nullopt;
         if (!quiet) {
             MessageRequest ask{"確認",
@@ -188,17 +209,48 @@ std::optional<BlockTarget> OpenTarget(Services& services, std::string_view name,
             if (services.ShowMessage(ask) != MessageResult::Yes) return std::nullopt;
         }
     }
-    if (const int code = OpenFile(target.native, FileMode::Create, target.file)) {
+    const std::string directory = fs::path(target.native).parent_path();
+    if (const int code =
+            CreateTempFile(directory, "." + fs::path(target.native).filename().string() + ".", "",
+                           target.file, target.fresh)) {
         ReportFileOpenError(services, code, target.record);
         return std::nullopt;
     }
     return target;
 }
 
+// Completes a written block: its date, then the rename over the target,
+// checked again right before it. On any failure the fresh file goes.
+void FinishTarget(Services& services, BlockTarget& target, const std::optional<BlockDate>& date) {
+    int code = target.file.Close();
+    if (code == 0) {
+        if (date) SetLastWriteDate(target.fresh, *date);
+        code = RefusalOf(target.native);
+    }
+    if (code == 0 && ::rename(target.fresh.c_str(), target.native.c_str()) != 0)
+        code = DosErrorFromErrno(errno, FileOperation::Create);
+    if (code == 0) return;
+    ::unlink(target.fresh.c_str());
+    ReportFileOpenError(services, code, target.record);
+}
+
 }  // namespace
 
+std::set<std::string> ReferencedBlockNames(std::span<const Graph* const> graphs) {
+    std::set<std::string> names;
+    for (const Graph* graph : graphs) {
+        for (const std::string& path : DataFilesOf(*graph)) {
+            for (const std::string& form : {path, SplitPath(path).title}) {
+                if (std::optional<std::string> plain = PlainFileName(form))
+                    names.insert(Folded(*plain));
+            }
+        }
+    }
+    return names;
+}
+
 int ReadDataBlocks(Services& services, LineReader& reader, bool dpmForm, bool quiet,
-                   std::string_view tempDirectory) {
+                   std::string_view tempDirectory, const std::set<std::string>* referenced) {
     GraphLines lines(reader);
     if (!dpmForm && lines.Next() != "[DATA]") return 0;
     const std::string_view endMark = dpmForm ? kEof : kEndOfData;
@@ -211,7 +263,11 @@ int ReadDataBlocks(Services& services, LineReader& reader, bool dpmForm, bool qu
         const std::string name = header.substr(1, close == std::string::npos ? close : close - 1);
         std::optional<BlockDate> date;
         if (close != std::string::npos) date = ParseHeaderDate(header.substr(close + 1));
-        std::optional<BlockTarget> target = OpenTarget(services, name, date, quiet, tempDirectory);
+        // A block no graph reads is passed over: junk never makes files.
+        const std::optional<std::string> plain = PlainFileName(name);
+        const bool wanted = !referenced || (plain && referenced->contains(Folded(*plain)));
+        std::optional<BlockTarget> target =
+            wanted ? OpenTarget(services, name, date, quiet, tempDirectory) : std::nullopt;
 
         std::string piece;
         bool lineEnded = true;
@@ -225,13 +281,7 @@ int ReadDataBlocks(Services& services, LineReader& reader, bool dpmForm, bool qu
             }
             lineStart = lineEnded;
         }
-        if (target) {
-            if (const int code = target->file.Close()) {
-                ReportFileOpenError(services, code, target->record);
-            } else if (date) {
-                SetLastWriteDate(target->native, *date);
-            }
-        }
+        if (target) FinishTarget(services, *target, date);
         if (!ended) return 1;  // the input ended inside the block
         if (!dpmForm) lines.Skip(1);
     }

@@ -5,6 +5,9 @@
 // blocks ended by "[EOF]".
 #pragma once
 
+#include <set>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "data/line_reader.h"
@@ -32,7 +35,16 @@ void WriteDataBlocks(const Graph& graph, File& file, const DataTitles& titles);
 // Returns 1 when the input ended inside or after the blocks, 0 when the
 // "[DATA]" line is missing. A target that cannot be created is reported,
 // and so is every block when `tempDirectory` is empty: nothing is extracted.
+// Only the blocks named in `referenced` are extracted when it is given (the
+// others are passed over without a message). A block is written into a
+// fresh file that is renamed over its target once complete; a target that
+// is not a plain file, or has other links, is never replaced.
 int ReadDataBlocks(Services& services, LineReader& reader, bool dpmForm, bool quiet,
-                   std::string_view tempDirectory);
+                   std::string_view tempDirectory,
+                   const std::set<std::string>* referenced = nullptr);
+
+// The names of the blocks the files of `graphs` are read from, as
+// ReadDataBlocks compares them (plain names, ASCII case folded).
+std::set<std::string> ReferencedBlockNames(std::span<const Graph* const> graphs);
 
 }  // namespace vexo

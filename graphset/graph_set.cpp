@@ -262,7 +262,11 @@ int GraphSet::LoadSingleGraph(LineReader& reader, std::string_view path, bool qu
     }
     Graph& target = At(current_);
     SelectGraph(current_);
-    if (embedded) ReadDataBlocks(services_, reader, plotek, quiet, tempDirectory);
+    if (embedded) {
+        const Graph* read[] = {&target};
+        const std::set<std::string> referenced = ReferencedBlockNames(read);
+        ReadDataBlocks(services_, reader, plotek, quiet, tempDirectory, &referenced);
+    }
     ResolveDataPaths(target, services_, embedded != 0, tempDirectory);
     return 1;
 }

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <set>
 
 #include "files_test_support.h"
 
@@ -239,6 +241,56 @@ TEST(ReadDataBlocks, ATargetThatCannotBeCreatedIsReportedAndItsLinesSkipped) {
     EXPECT_EQ(services.messages[1].text, temp / "link.dat" + ": 作成できません。");
     EXPECT_TRUE(fs::is_symlink(temp / "link.dat"));
     EXPECT_EQ(ReadBytes(temp / "ok.dat"), "C\r\n");
+}
+
+// A hard link in the temporary directory would carry the block's bytes into
+// a file elsewhere: such a target is refused, whatever its date.
+TEST(ReadDataBlocks, ATargetWithOtherLinksIsNeverWrittenThrough) {
+    ScriptedServices services;
+    TempDirectory root;
+    fs::create_directory(root / "temp");
+    WriteBytes(root / "outside.dat", "mine\r\n");
+    SetDate(root / "outside.dat", 2001, 1, 1, 0, 0, 0);
+    fs::create_hard_link(root / "outside.dat", root / "temp/R.DAT");
+    const std::string input = "[DATA]\r\n[R.DAT] 2022-6-1 12:00:00\r\nnew\r\n[End of Data]\r\n\r\n";
+    EXPECT_EQ(Extract(services, input, root / "temp", true), 1);
+    EXPECT_EQ(services.MessageTexts(),
+              std::vector<std::string>{root / "temp/R.DAT" + ": 作成できません。"});
+    EXPECT_EQ(ReadBytes(root / "outside.dat"), "mine\r\n");
+}
+
+// Every block goes through a fresh file renamed over its target, so an
+// extracted file is whole or absent and nothing else stays behind.
+TEST(ReadDataBlocks, OnlyReferencedBlocksAreExtractedAndNothingElseIsLeft) {
+    ScriptedServices services;
+    TempDirectory temp;
+    WriteBytes(temp / "b.dat", "old\r\n");
+    std::string input = "[DATA]\r\n[A.DAT]\r\n1\r\n[End of Data]\r\n\r\n";
+    for (int i = 0; i < 1000; ++i)
+        input += "[junk" + std::to_string(i) + ".dat]\r\nx\r\n[End of Data]\r\n\r\n";
+    input += "[B.dat]\r\n2\r\n[End of Data]\r\n\r\n";
+    const std::set<std::string> referenced{"a.dat", "b.dat"};
+    auto reader = test::ReaderOn(input);
+    EXPECT_EQ(ReadDataBlocks(services, *reader, false, true, temp.path(), &referenced), 1);
+    std::vector<std::string> names;
+    for (const auto& item : fs::directory_iterator(temp.path()))
+        names.push_back(item.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"A.DAT", "B.dat", "b.dat"}));
+    EXPECT_EQ(ReadBytes(temp / "A.DAT"), "1\r\n");
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST(ReferencedBlockNames, TheFilesOfTheGraphsAsPlainFoldedNames) {
+    std::unique_ptr<Graph> graph = CreateGraph("g.vxp");
+    ScriptedServices services;
+    AttachDataFile(*graph, services, -1, "C:\\DATA\\Run1.DAT", 0, 1, 0, -1, 0, 0);
+    Arrow& figure = graph->arrows[3];
+    figure.inUse = 1;
+    figure.shape = kShapeGra;
+    figure.graFile.assign("fig.GRA");
+    const Graph* graphs[] = {graph.get()};
+    EXPECT_EQ(ReferencedBlockNames(graphs), (std::set<std::string>{"fig.gra", "run1.dat"}));
 }
 
 TEST(ReadDataBlocks, DpmFormEndsBlocksAndTheDataWithEof) {
