@@ -54,6 +54,17 @@ std::string ReadText(const ProfileFile& profile, std::string_view section, std::
     return *value;
 }
 
+// An expression read as it reads back once written: cut at a character
+// boundary first, then without the blanks the cut may have left at its end,
+// since the file never keeps a value's outer blanks.
+void AssignExpression(ExpressionText& field, std::string_view value) {
+    field.assign(value);
+    std::string_view kept = field.view();
+    while (!kept.empty() && (kept.back() == ' ' || kept.back() == '\t' || kept.back() == '\r'))
+        kept.remove_suffix(1);
+    field.assign(std::string(kept));
+}
+
 // The text a list key is scanned from: its value, or the default text.
 std::string ListText(const ProfileFile& profile, std::string_view key,
                      std::string_view defaultValue) {
@@ -97,8 +108,8 @@ void ReadDataIni(const ProfileFile& profile, DataEntry& e) {
                e.barBase);
     ScanValues(ListText(profile, "isTrans", kIsTransDefault), e.xTransformOn, e.yTransformOn);
     const std::size_t limit = kExpressionSize - 1;
-    e.xTransform.assign(ReadText(profile, kDataIni, "Xtrans", "x", limit));
-    e.yTransform.assign(ReadText(profile, kDataIni, "Ytrans", "y", limit));
+    AssignExpression(e.xTransform, ReadText(profile, kDataIni, "Xtrans", "x", limit));
+    AssignExpression(e.yTransform, ReadText(profile, kDataIni, "Ytrans", "y", limit));
 }
 
 // "%g" as the C library writes it in the "C" locale.

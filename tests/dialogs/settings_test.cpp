@@ -212,6 +212,20 @@ TEST_F(SettingsTest, EveryKeyWrittenReadsBack) {
     EXPECT_EQ(read.defaultEntry, written.defaultEntry);
 }
 
+// A value that ends in blanks and a lone lead byte loses the byte to the
+// character boundary and then the blanks, as it would on reading it back.
+TEST_F(SettingsTest, AnExpressionCutAtACharacterReadsBackTheSame) {
+    const Settings read = SettingsFromProfile(
+        ProfileFile::Parse("[DataIni]\r\nXtrans=x*2  \x81\r\nYtrans=\x82\xA0 \t\x9F\r\n"));
+    EXPECT_EQ(read.defaultEntry.xTransform.str(), "x*2");
+    EXPECT_EQ(read.defaultEntry.yTransform.str(), "\x82\xA0");
+    ProfileFile written = ProfileFile::Parse("");
+    ASSERT_TRUE(StoreSettings(read, written));
+    const Settings again = SettingsFromProfile(written);
+    EXPECT_EQ(again.defaultEntry.xTransform.str(), "x*2");
+    EXPECT_EQ(again.defaultEntry.yTransform.str(), "\x82\xA0");
+}
+
 TEST_F(SettingsTest, SavingKeepsTheWindowPlacementAndOtherSections) {
     WriteIni("[Window]\r\nXPos=10\r\nYPos=20\r\n[UserInfo]\r\nGlid=200\r\n[Other]\r\nk=v\r\n");
     Settings s = LoadSettings();
