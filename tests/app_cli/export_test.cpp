@@ -68,6 +68,17 @@ TEST_P(ExportTest, PngHasTheBoxSizeAndInkInEveryFrame) {
         EXPECT_GT(InkInsideFrame(image, *graph, box, options.dpi), 50) << graph->fileName.str();
 }
 
+// The examples are the first thing a user opens: every text of theirs lies on
+// the page, below its top and right of its left edge.
+TEST_P(ExportTest, EverythingDrawnLiesOnThePage) {
+    ASSERT_TRUE(session.Open(Example(GetParam())));
+    ASSERT_TRUE(ExportGraphs(session.set, session.services, &session.curves, dir / "out.png", {}));
+    // The picture box is what is drawn widened by 10 mm on every side.
+    const Box box = PictureBounds(session.set.Graphs());
+    EXPECT_GE(box.x1 + 1000, 0);
+    EXPECT_GE(box.y1 + 1000, 0);
+}
+
 TEST_P(ExportTest, SvgAndPdfAreCompleteDocuments) {
     ASSERT_TRUE(session.Open(Example(GetParam())));
     ASSERT_TRUE(ExportGraphs(session.set, session.services, &session.curves, dir / "out.svg", {}));

@@ -21,6 +21,14 @@ constexpr Colour kRed = 0x0000CC;
 constexpr Colour kBlue = 0xCC3300;
 constexpr Colour kGreen = 0x228800;
 
+// A graph whose frame leaves room above it for a title of one and a half
+// times the text height with superscripts: 25 mm from the page's top edge.
+std::unique_ptr<Graph> NewExampleGraph(const char* fileName) {
+    auto graph = CreateGraph(fileName);
+    graph->frameTop = 2500;
+    return graph;
+}
+
 void SetRange(Axis& axis, double from, double to, double increment) {
     axis.from = from;
     axis.to = to;
@@ -64,7 +72,7 @@ void Curve(DataEntry& entry, Kind kind, int degree, double from, double to, Colo
 }
 
 std::unique_ptr<Graph> CubicGraph(Services& services) {
-    auto graph = CreateGraph("cubic.vxp");
+    auto graph = NewExampleGraph("cubic.vxp");
     SetRange(graph->axes[kAxisX], 0, 10, 2);
     SetRange(graph->axes[kAxisY], -50, 300, 50);
     Markers(Attach(*graph, services, "cubic.dat", 0), 2, kBlue);
@@ -80,7 +88,7 @@ std::unique_ptr<Graph> CubicGraph(Services& services) {
 }
 
 std::unique_ptr<Graph> DecayGraph(Services& services) {
-    auto graph = CreateGraph("decay.vxp");
+    auto graph = NewExampleGraph("decay.vxp");
     SetRange(graph->axes[kAxisX], 0, 30, 5);
     SetRange(graph->axes[kAxisY], 0, 140, 20);
     DataEntry& entry = Attach(*graph, services, "decay.dat", 1);
@@ -99,7 +107,7 @@ std::unique_ptr<Graph> DecayGraph(Services& services) {
 }
 
 std::unique_ptr<Graph> ResponseGraph(Services& services) {
-    auto graph = CreateGraph("response.vxp");
+    auto graph = NewExampleGraph("response.vxp");
     Axis& x = graph->axes[kAxisX];
     SetRange(x, 1, 1e6, 1);
     x.scaleType = 1;  // log10 with exponent labels
@@ -117,7 +125,7 @@ std::unique_ptr<Graph> ResponseGraph(Services& services) {
 }
 
 std::unique_ptr<Graph> JapaneseGraph(Services& services) {
-    auto graph = CreateGraph("japanese.vxp");
+    auto graph = NewExampleGraph("japanese.vxp");
     SetRange(graph->axes[kAxisX], 0, 10, 2);
     SetRange(graph->axes[kAxisY], 0, 60, 10);
     DataEntry& entry = Attach(*graph, services, "peaks.dat", 0);
@@ -132,8 +140,8 @@ std::unique_ptr<Graph> JapaneseGraph(Services& services) {
             "%S150\x83\x4b\x83\x45\x83\x58\x8c\x5e\x83\x73\x81\x5b\x83\x4e\x82\xcc\x91\xaa\x92\xe8",
             500, -1100);
     // I(x) = I_0 exp(-(x - x_0)^2 / 2σ^2), 波長 λ = 532 nm, H_2O, 10^-3 mol/L
-    SetText(*graph, 3, "I(x) = I_0@ exp(-(x - x_0@)^2@ / 2%Gs%A^2@)", 1200, 700);
-    SetText(*graph, 4, "\x94\x67\x92\xb7 %Gl%A = 532 nm,  H_2@O,  10^-3@ mol/L", 1200, 1500);
+    SetText(*graph, 3, "I(x) = I_0@ exp(-(x - x_0@)^2@ / 2%Gs%A^2@)", 1200, 1100);
+    SetText(*graph, 4, "\x94\x67\x92\xb7 %Gl%A = 532 nm,  H_2@O,  10^-3@ mol/L", 1200, 1900);
     return graph;
 }
 
@@ -164,7 +172,7 @@ int main(int argc, char** argv) {
               WriteSingle(dir + "response.vxp", *ResponseGraph(services)) &&
               WriteSingle(dir + "japanese.vxp", *JapaneseGraph(services));
     // Two graphs on one page: the decay below the cubic; 二つのグラフ in the comment.
-    decay->frameTop = 16000;
+    decay->frameTop = 17000;
     cubic->comment.assign("\x93\xf1\x82\xc2\x82\xcc\x83\x4f\x83\x89\x83\x74");
     const std::vector<const Graph*> both = {cubic.get(), decay.get()};
     ok = ok && Write(dir + "two.vxa", [&](File& file) {
