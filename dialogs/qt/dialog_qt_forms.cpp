@@ -2,6 +2,7 @@
 #include "dialogs/qt/dialog_qt_forms.h"
 
 #include "dialogs/qt/analysis_forms.h"
+#include "dialogs/qt/annotation_forms.h"
 #include "dialogs/qt/export_form.h"
 #include "dialogs/qt/font_mapping_form.h"
 #include "dialogs/qt/list_dialog_form.h"
@@ -14,6 +15,7 @@ void RegisterDialogQtForms() {
     RegisterSharedDialogForms();
     RegisterAnalysisDialogForms();
     RegisterFontMappingForm();
+    RegisterAnnotationDialogForms();
     RegisterExportForm();
 }
 

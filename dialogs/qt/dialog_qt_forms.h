@@ -6,7 +6,8 @@ namespace vexo {
 // The forms of "LISTDIALOG", "LISTDIALOG2", "DIRDIALOG", "MY_INPUTDIALOG",
 // "SET_POSITION", "SET_SUBSCRIPT", "SET_PRINTSIZE", "AboutDialog", "LSQ_DIALOG",
 // "SET_USERFUNCTION", "SET_RENZOKU", "InformationDialog", "SET_USERCONSTANT",
-// "SET_GAUSS" and "FONT_MAPPING". Call once after the application object exists;
+// "SET_GAUSS", "FONT_MAPPING" and the annotation dialogs ("SetLegend", "SET_DOT",
+// "SET_ARROW", "SET_RECTANGLE", "SET_GRAFILE", "SET_TRIMING"). Call once after the application object exists;
 // calling again replaces the same forms.
 void RegisterDialogQtForms();
 

@@ -14,10 +14,14 @@
 #include "dialogs/about_dialog.h"
 #include "dialogs/annotation_lists.h"
 #include "dialogs/directory_dialog.h"
+#include "dialogs/dot_dialog.h"
 #include "dialogs/frame_dialog.h"
 #include "dialogs/input_dialog.h"
+#include "dialogs/shape_dialogs.h"
 #include "dialogs/size_dialog.h"
 #include "dialogs/subscript_dialog.h"
+#include "dialogs/text_dialog.h"
+#include "dialogs/trimming_dialog.h"
 #include "gra/font_mapping_dialog.h"
 #include "platform/encoding.h"
 #include "platform/scripted_services.h"
@@ -103,6 +107,18 @@ std::vector<FormCase> Cases() {
         {"SET_GAUSS", "Fitting Cond.",
          [] { return Own(PeakFitDialog::From(VexoExtPeakSettings{})); }},
         {"FONT_MAPPING", "Font Mapping", [] { return std::make_unique<FontMappingDialog>(); }},
+        {"SetLegend", "Title",
+         [] { return std::make_unique<TextDialog>(Scripted(), SomeGraph(), 0); }},
+        {"SET_DOT", "点の描き方",
+         [] { return std::make_unique<DotDialog>(Scripted(), SomeGraph().dots[0]); }},
+        {"SET_ARROW", "矢印の描き方",
+         [] { return std::make_unique<ArrowDialog>(Scripted(), SomeGraph().arrows[0]); }},
+        {"SET_RECTANGLE", "枠の描き方",
+         [] { return std::make_unique<RectangleDialog>(Scripted(), SomeGraph().arrows[0]); }},
+        {"SET_GRAFILE", "Gra-fileの貼りつけ方",
+         [] { return std::make_unique<FigureDialog>(Scripted(), SomeGraph().arrows[0]); }},
+        {"SET_TRIMING", "スケールの設定",
+         [] { return std::make_unique<TrimmingDialog>(SomeGraph(), TrimCorners{}); }},
     };
 }
 
