@@ -32,6 +32,7 @@ void MainWindow::AddCommands() {
     AddDataFileCommands();
     AddAnalysisCommands();
     AddSettingsDialogCommands();
+    AddInsertionCommands();
     const std::pair<int, TextAlignment> alignments[] = {{kCmdAlignLeft, TextAlignment::Left},
                                                         {kCmdAlignCentre, TextAlignment::Centre},
                                                         {kCmdAlignRight, TextAlignment::Right}};

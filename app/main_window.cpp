@@ -16,6 +16,7 @@
 #include "analysis/external_analysis.h"
 #include "app/command_table.h"
 #include "app/image_window.h"
+#include "app/insertion_window.h"
 #include "app/main_menu.h"
 #include "app/menu_state.h"
 #include "app/printing.h"
@@ -127,6 +128,7 @@ void MainWindow::CreateImageWindow() {
         dataFiles_->UpdateDataFiles();
     };
     image_->SetEditor(editor_.get());
+    ConnectAnnotationDialogs();
     image_->show();
     LayoutClientArea();
     image_->setFocus();

@@ -22,6 +22,7 @@ namespace vexo {
 
 class DataFileCommands;
 class ImageEditor;
+class InsertionWindow;
 class ImageWindow;
 class MainMenu;
 class Printing;
@@ -120,6 +121,11 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     // The axis, frame and About dialogs.
     void AddSettingsDialogCommands();
     void AddExternalAnalysisCommand(const ExternalAnalysis& analysis);
+    // The "挿入(&I)" menu, its tool-bar buttons and the trimming command.
+    void AddInsertionCommands();
+    // The insertion's view of the image window, and the dialogs that Enter and
+    // double clicks open on texts, shapes and dots (after the image window exists).
+    void ConnectAnnotationDialogs();
     // Adds command `id` running `run` on the current graph, which needs the
     // forms of `templates` ("LISTDIALOG", …) to be shown.
     void AddCurrentGraphCommand(int id, std::vector<const char*> templates,
@@ -152,6 +158,7 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     ToolBar* toolBar_ = nullptr;
     ImageWindow* image_ = nullptr;
     std::unique_ptr<ImageEditor> editor_;  // the image window's interaction
+    std::unique_ptr<InsertionWindow> insertion_;
     StatusBar* status_ = nullptr;
     std::map<int, std::function<void()>> commands_;
     std::map<int, std::vector<const char*>> commandForms_;  // the dialogs each command shows
