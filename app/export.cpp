@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -61,6 +62,7 @@ QByteArray Render(ExportFormat format, std::span<const std::unique_ptr<Graph>> g
     buffer.open(QIODevice::WriteOnly);
     if (format == ExportFormat::Png) {
         QImage image(size.width, size.height, QImage::Format_RGB32);
+        if (image.isNull()) return {};  // the memory for the pixels was not there
         QPainter painter(&image);
         Draw(image, painter, graphs, services, box, render);
         painter.end();
@@ -134,7 +136,26 @@ bool ExportGraphs(GraphSet& set, Services& services, CurveProvider* curves,
         // The measuring pass and the drawing pass read each data file once between them.
         const DataReadScope reads;
         MeasureGraphs(graphs, services, render);
-        bytes = Render(*format, graphs, services, PictureBounds(graphs), render, options.dpi);
+        const Box box = PictureBounds(graphs);
+        const ExportSize size = PixelSize(box.x2 - box.x1, box.y2 - box.y1, options.dpi);
+        const std::string pixels =
+            std::to_string(size.width) + " × " + std::to_string(size.height) + " ピクセル";
+        if (*format == ExportFormat::Png &&
+            static_cast<long long>(size.width) * size.height > kMaxExportPixels) {
+            ShowError(services, "エラー",
+                      "画像が大きすぎます: " + pixels + " (上限 " +
+                          std::to_string(kMaxExportPixels / 1000000) + " メガピクセル)");
+            return false;
+        }
+        try {
+            bytes = Render(*format, graphs, services, box, render, options.dpi);
+        } catch (const std::bad_alloc&) {
+            bytes.clear();
+        }
+        if (bytes.isEmpty()) {
+            ShowError(services, "エラー", "画像のメモリが足りません: " + pixels);
+            return false;
+        }
     }
     const int code = SaveFileAtomically(outputPath, [&](File& file) {
         return file.Write(bytes.constData(), static_cast<std::size_t>(bytes.size()));

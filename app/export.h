@@ -24,6 +24,10 @@ struct ExportOptions {
     int dpi = 150;  // pixels per inch of the PNG; resolution of SVG and PDF
 };
 
+// The most pixels a PNG export may have (1.6 GB of pixels); a larger picture
+// is refused before anything is allocated.
+inline constexpr long long kMaxExportPixels = 400'000'000;
+
 // The picture size in pixels for a box of `width` × `height` page units at `dpi`.
 struct ExportSize {
     int width = 0;
@@ -34,7 +38,8 @@ ExportSize PixelSize(int width, int height, int dpi);
 // Renders the chosen graphs of `set` into `outputPath` (a native path),
 // the picture framed by the graphs' drawn extents and annotations widened by
 // 10 mm, on white. The file is replaced only once the new one is complete.
-// Returns true on success; failures are reported through `services`.
+// Returns true on success; failures are reported through `services`: a PNG
+// beyond kMaxExportPixels, or one whose memory cannot be had, with its size.
 // Needs a QGuiApplication.
 bool ExportGraphs(GraphSet& set, Services& services, CurveProvider* curves,
                   const std::string& outputPath, const ExportOptions& options);

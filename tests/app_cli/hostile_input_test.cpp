@@ -128,6 +128,43 @@ TEST(HostileFiles, NoUsableTemporaryDirectoryMeansNoExtraction) {
     EXPECT_EQ(RunVexowin(run).status, 0) << ReadBytes(dir / "err");
 }
 
+// A GRA figure of one rectangle over the whole of the 16-bit page, placed by
+// the annotations example.
+void WritePageWideFigure(const TempDirectory& dir) {
+    for (const char* name : {"annotations.vxp", "cubic.dat"})
+        fs::copy_file(Example(name), dir / name);
+    WriteBytes(dir / "figure.gra",
+               "%Plotek GRA file 1.0\r\nwide\r\nA 0,0,20,0,0\r\n"
+               "B 0,-2147483648,-2147483648,2147483647,2147483647,1\r\n");
+}
+
+TEST(HostileFiles, ARasterExportIsCappedAndAFailedAllocationSaysSo) {
+    TempDirectory dir;
+    WritePageWideFigure(dir);
+    fs::copy_file(Example("cubic.vxp"), dir / "cubic.vxp");
+    struct Case {
+        const char* graph;
+        rlim_t addressSpace;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{"annotations.vxp", rlim_t{4} << 30, "エラー: 画像が大きすぎます: "},
+             Case{"cubic.vxp", rlim_t{1} << 30, "エラー: 画像のメモリが足りません: "},
+         }) {
+        ProgramRun run;
+        run.arguments = {"--export", dir / "out.png", "--dpi", "2400", dir / c.graph};
+        run.limits = {{RLIMIT_AS, c.addressSpace}};
+        run.errorFile = dir / "err";
+        const ProgramEnd end = RunVexowin(run);
+        EXPECT_EQ(end.signal, std::nullopt) << c.graph;
+        EXPECT_EQ(end.status, 1) << c.graph;
+        const std::string err = ReadBytes(dir / "err");
+        EXPECT_NE(err.find(c.message), std::string::npos) << c.graph << ": " << err;
+        EXPECT_NE(err.find(" ピクセル"), std::string::npos) << err;
+        EXPECT_FALSE(fs::exists(dir / "out.png")) << c.graph;
+    }
+}
+
 TEST(HostileFiles, AFileSizeLimitFailsTheSaveAndKeepsTheOldFile) {
     TempDirectory dir;
     for (const char* name : {"cubic.dat", "cubic.vxp"}) fs::copy_file(Example(name), dir / name);
