@@ -15,6 +15,7 @@
 #include "dialogs/qt/dialog_qt_forms.h"
 #include "dialogs/qt/model_form.h"
 #include "dialogs/settings.h"
+#include "platform/file_paths.h"
 #include "render/qt/qt_fonts.h"
 
 namespace vexo {
@@ -55,6 +56,16 @@ void GrabWhenAsked(MainWindow& window) {
     });
 }
 
+// The start file's record path, its name decoded as the command line gives
+// it (UTF-8, or code page 932 bytes); a name the records cannot hold is
+// reported and nothing is opened.
+std::string StartDocumentName(Services& services, const std::string& argument) {
+    if (argument.empty()) return {};
+    if (std::optional<std::string> record = RecordPathOfArgument(argument)) return *record;
+    ShowError(services, "エラー", "ファイル名に使えない文字が含まれています。(" + argument + ")");
+    return {};
+}
+
 }  // namespace
 
 void PrepareApplication(QApplication& app) {
@@ -82,7 +93,7 @@ int RunApplication(QApplication& app, int embeddingMode, const std::string& docu
     ProgramState state;
     state.programBase = paths.programBase;
     state.templatePath = paths.templatePath;
-    state.documentName = documentName;
+    state.documentName = StartDocumentName(services, documentName);
     state.embeddingMode = embeddingMode;
     // The options and the default data entry, before any window exists.
     state.settings = LoadSettings();

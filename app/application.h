@@ -9,8 +9,9 @@
 namespace vexo {
 
 // Runs the program on an existing application object, with the embedding mode
-// and the document name read from the command line (a record path, empty for
-// none). Returns the exit code of the message loop.
+// and the document name read from the command line (as the command line
+// gives it: UTF-8, or code page 932 bytes; empty for none). Returns the exit
+// code of the message loop.
 int RunApplication(QApplication& app, int embeddingMode, const std::string& documentName);
 
 // Sets up the application object as the program needs it: the C library's

@@ -16,6 +16,8 @@
 #include "app/report.h"
 #include "expr/value_transformer.h"
 #include "files/combined_file.h"
+#include "files/data_blocks.h"
+#include "files/data_titles.h"
 #include "files/graph_file.h"
 #include "platform/file_io.h"
 #include "platform/file_messages.h"
@@ -89,16 +91,33 @@ int RunReport(const Arguments& args) {
     return Status(static_cast<bool>(std::cout), session);
 }
 
+// Whether a graph of the set reads a file out of the session's temporary
+// folder: the file was saved with its data, which goes when the session ends.
+bool ReadsExtractedData(const GraphSet& set) {
+    if (set.tempDirectory.empty()) return false;
+    for (const auto& graph : set.Graphs()) {
+        for (const std::string& file : DataFilesOf(*graph))
+            if (file.starts_with(set.tempDirectory)) return true;
+    }
+    return false;
+}
+
 int RunConvert(const Arguments& args) {
     if (args.positional.size() != 2 || args.json || args.graph || args.dpi) return 2;
     CommandSession session;
     if (!session.Open(args.positional[1])) return 1;
     GraphSet& set = session.set;
+    // A file that came with its data is written with it again, so that the
+    // converted file does not point into a folder that is about to vanish.
+    const bool withData = ReadsExtractedData(set);
     const int code = SaveFileAtomically(args.positional[0], [&](File& file) {
-        if (set.Count() == 1) return WriteGraphFile(set.At(0), file, false) == 1;
+        if (set.Count() == 1) {
+            if (withData) return WriteGraphFileWithData(set.At(0), file) == 1;
+            return WriteGraphFile(set.At(0), file, false) == 1;
+        }
         std::vector<const Graph*> graphs;
         for (const auto& graph : set.Graphs()) graphs.push_back(graph.get());
-        return WriteCombinedFile(file, graphs, set.axisLinks, false) == 1;
+        return WriteCombinedFile(file, graphs, set.axisLinks, withData) == 1;
     });
     if (code != 0) {
         ShowError(session.services, "エラー",

@@ -51,7 +51,7 @@ CommandSession::~CommandSession() {
 bool CommandSession::Open(const std::string& nativePath) {
     std::error_code error;
     const std::string absolute = std::filesystem::absolute(nativePath, error).lexically_normal();
-    const std::optional<std::string> record = RecordPath(error ? nativePath : absolute);
+    const std::optional<std::string> record = RecordPathOfArgument(error ? nativePath : absolute);
     if (!record) {
         ShowError(services, "エラー",
                   "ファイル名に使えない文字が含まれています。(" + nativePath + ")");

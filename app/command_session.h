@@ -30,7 +30,8 @@ class CommandSession {
     CommandSession(const CommandSession&) = delete;
     CommandSession& operator=(const CommandSession&) = delete;
 
-    // Opens `nativePath` (a graph, combined or Plotek file) into the set;
+    // Opens `nativePath` (a graph, combined or Plotek file, named as on the
+    // command line: UTF-8, or code page 932 bytes) into the set;
     // false when it could not be read (the reason has been reported). Other
     // errors reported meanwhile (a data file not found) are counted in
     // services.errors.

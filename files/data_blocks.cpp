@@ -14,6 +14,7 @@
 
 #include "files/data_titles.h"
 #include "files/file_probe.h"
+#include "files/graph_file.h"
 #include "files/graph_lines.h"
 #include "files/plain_file_name.h"
 #include "platform/encoding.h"
@@ -149,6 +150,14 @@ void WriteDataBlocks(const Graph& graph, File& file, const DataTitles& titles) {
 
 void WriteDataBlocks(const Graph& graph, File& file) {
     WriteDataBlocks(graph, file, DataTitles(graph));
+}
+
+int WriteGraphFileWithData(const Graph& graph, File& file) {
+    const DataTitles titles(graph);
+    WriteGraphFile(graph, file, &titles);
+    WriteLine(file, "%s", "[DATA]");
+    WriteDataBlocks(graph, file, titles);
+    return file.ErrorCode() == 0 ? 1 : 0;
 }
 
 namespace {

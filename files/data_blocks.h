@@ -27,6 +27,10 @@ void WriteDataBlocks(const Graph& graph, File& file);
 // The same with titles planned over several graphs (the combined file).
 void WriteDataBlocks(const Graph& graph, File& file, const DataTitles& titles);
 
+// Writes `graph` as a graph file saved with its data: the graph under its
+// data titles, "[DATA]" and its blocks. Returns 1, or 0 when a write failed.
+int WriteGraphFileWithData(const Graph& graph, File& file);
+
 // Reads the blocks that follow in `reader` and extracts each file into
 // `tempDirectory` (a record path), under its plain file name and with the
 // date of its header. A file that exists with the same date is left alone;

@@ -292,12 +292,8 @@ int GraphSet::WriteSet(const std::string& path, int index) {
             return WriteCombinedFile(file, graphs, axisLinks, withData) == 1;
         }
         const Graph& graph = At(index);
-        WriteGraphFile(graph, file, withData);
-        if (withData) {
-            WriteLine(file, "%s", "[DATA]");
-            WriteDataBlocks(graph, file);
-        }
-        return file.ErrorCode() == 0;
+        if (withData) return WriteGraphFileWithData(graph, file) == 1;
+        return WriteGraphFile(graph, file, false) == 1;
     });
     if (code == 0) return 1;
     ReportFileOpenError(services_, code < 0 ? dos_error::kWriteFault : code, FileTitleOf(path));

@@ -19,4 +19,8 @@ std::string Cp932ToUtf8(std::string_view cp932, bool* replaced = nullptr);
 // receives the byte offset of the first such character.
 std::optional<std::string> Utf8ToCp932(std::string_view utf8, std::size_t* badOffset = nullptr);
 
+// Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates,
+// nothing above U+10FFFF).
+bool IsUtf8(std::string_view text);
+
 }  // namespace vexo

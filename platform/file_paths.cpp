@@ -60,4 +60,9 @@ std::optional<std::string> RecordPath(std::string_view nativePath) {
     return Utf8ToCp932(nativePath);
 }
 
+std::optional<std::string> RecordPathOfArgument(std::string_view argument) {
+    if (IsUtf8(argument)) return RecordPath(argument);
+    return std::string(argument);
+}
+
 }  // namespace vexo

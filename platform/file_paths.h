@@ -36,4 +36,10 @@ std::string NativePath(std::string_view recordPath);
 // code page 932 cannot represent (the caller reports it).
 std::optional<std::string> RecordPath(std::string_view nativePath);
 
+// The record form of a file name given on the command line. A name in the
+// locale's encoding (UTF-8) is converted; one that is no UTF-8 at all is
+// taken byte for byte as code page 932, the encoding such names came in
+// before. nullopt for a UTF-8 name that code page 932 cannot represent.
+std::optional<std::string> RecordPathOfArgument(std::string_view argument);
+
 }  // namespace vexo

@@ -4,8 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "app/command_session.h"
+#include "files/data_blocks.h"
+#include "files/graph_file.h"
+#include "platform/file_io.h"
+#include "platform/file_paths.h"
+#include "platform/services.h"
+#include "tests/platform/temp_directory.h"
 
 namespace vexo {
 namespace {
@@ -88,6 +98,41 @@ TEST(RunCommandLine, AMissingFileFailsWithTheFileMessage) {
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("エラー: "), std::string::npos) << err;
     EXPECT_NE(err.find("none.vxp"), std::string::npos) << err;
+}
+
+// A file saved with its data converts with its data: the converted file
+// reopens with the same points after the session that converted it (and its
+// temporary folder) has gone, and after the original data file has gone too.
+TEST(RunCommandLine, AFileSavedWithDataConvertsWithItsData) {
+    testing::TempDirectory dir;
+    const std::string points = "1 1\r\n2 4\r\n3 9\r\n";
+    testing::WriteBytes(dir / "run.dat", points);
+    {
+        HeadlessServices services;
+        std::unique_ptr<Graph> graph = CreateGraph(dir / "g.vxp");
+        ASSERT_EQ(AttachDataFile(*graph, services, -1, dir / "run.dat", 0, 1, 0, -1, 0, 0), 0);
+        File file;
+        ASSERT_EQ(OpenFile(dir / "g.vxp", FileMode::Create, file), 0);
+        WriteGraphFile(*graph, file, true);
+        WriteLine(file, "%s", "[DATA]");
+        WriteDataBlocks(*graph, file);
+        ASSERT_EQ(file.Close(), 0);
+    }
+    std::filesystem::remove(dir / "run.dat");
+    bool handled = false;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunVexowin({"--convert", dir / "out.vxp", dir / "g.vxp"}, handled), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_NE(testing::ReadBytes(dir / "out.vxp").find("\r\n[DATA]\r\n[run.dat] "),
+              std::string::npos);
+
+    std::ostringstream messages;
+    CommandSession reopened(messages);
+    ASSERT_TRUE(reopened.Open(dir / "out.vxp"));
+    EXPECT_EQ(messages.str(), "");
+    ASSERT_EQ(reopened.set.Current()->entryCount(), 1);
+    EXPECT_EQ(testing::ReadBytes(NativePath(reopened.set.Current()->entry(0).fileName.view())),
+              points);
 }
 
 }  // namespace

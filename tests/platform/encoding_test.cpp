@@ -80,5 +80,19 @@ TEST(Encoding, RefusesWhatCodePage932CannotHold) {
     }
 }
 
+TEST(Encoding, TellsWellFormedUtf8) {
+    struct Case {
+        const char* text;
+        bool utf8;
+    };
+    for (const Case& c :
+         {Case{"", true}, Case{"ascii", true}, Case{"表と日本語", true},
+          Case{"\xF0\x9F\x98\x80", true}, Case{"\x95\x5C", false}, Case{"\xE8\xA1", false},
+          Case{"\xC0\xAF", false}, Case{"\xED\xA0\x80", false}, Case{"\xF4\x90\x80\x80", false},
+          Case{"\xFF", false}}) {
+        EXPECT_EQ(IsUtf8(c.text), c.utf8) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace vexo

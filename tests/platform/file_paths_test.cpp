@@ -57,5 +57,21 @@ TEST(NativePath, ConvertsToUtf8WithSlashes) {
     EXPECT_EQ(RecordPath("/home/j\xC3\xBCrgen/a.dat"), std::nullopt);  // ü
 }
 
+// Names from the command line: UTF-8 from the locale, or code page 932 bytes
+// taken as they are.
+TEST(RecordPathOfArgument, DecodesUtf8AndKeepsOtherBytes) {
+    struct Case {
+        std::string argument;
+        std::optional<std::string> record;
+    };
+    const std::string cp932 = "\x93\xFA\x96\x7B\x8C\xEA.vxp";  // 日本語.vxp
+    for (const Case& c : {Case{"/tmp/日本語.vxp", "/tmp/" + cp932}, Case{"plain.vxp", "plain.vxp"},
+                          Case{cp932, cp932}, Case{"/tmp/" + cp932, "/tmp/" + cp932},
+                          Case{"j\xC3\xBCrgen.vxp", std::nullopt},
+                          Case{"\xC0\xAF.vxp", "\xC0\xAF.vxp"}}) {  // an overlong "/" is no UTF-8
+        EXPECT_EQ(RecordPathOfArgument(c.argument), c.record) << c.argument;
+    }
+}
+
 }  // namespace
 }  // namespace vexo
