@@ -4,7 +4,6 @@
 #include <QTimer>
 
 #include <clocale>
-#include <cstdio>
 
 #include "app/main_window.h"
 #include "app/program_paths.h"
@@ -20,14 +19,6 @@
 
 namespace vexo {
 namespace {
-
-// The embedding server takes the program over in modes 1 … 4; this build has
-// none, so such a start ends at once rather than leaving a hidden window.
-bool StartEmbedding(int embeddingMode) {
-    if (embeddingMode == 0) return true;
-    std::fputs("vexowin: started for embedding, but this build has no embedding server\n", stderr);
-    return false;
-}
 
 void ShowAsPlaced(MainWindow& window, const WindowPlacement& placement) {
     switch (placement.state) {
@@ -101,11 +92,12 @@ int RunApplication(QApplication& app, int embeddingMode, const std::string& docu
     const WindowPlacement placement = ReadWindowPlacement();
     MainWindow window(services, std::move(state));
     if (!window.AttachExtensionLibrary()) return 1;
-    if (!StartEmbedding(embeddingMode)) return 1;
+    if (!window.StartEmbedding()) return 1;
     window.resize(800, 600);
     window.Populate();
 
-    ShowAsPlaced(window, placement);
+    // Started for a client, the window stays hidden until the client shows it.
+    if (embeddingMode == 0) ShowAsPlaced(window, placement);
     GrabWhenAsked(window);
     int code = app.exec();
     // The main window goes first (placement stored on closing, graphs freed

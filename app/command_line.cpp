@@ -28,7 +28,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: vexowin [FILE]\n"
-    "       vexowin --export OUT [--graph N] [--dpi D] FILE\n"
+    "       vexowin --export OUT [--graph N] [--dpi D | --thumbnail SIZE] FILE\n"
     "       vexowin --report [--json] FILE\n"
     "       vexowin --convert OUT.vxp FILE\n";
 
@@ -37,6 +37,7 @@ struct Arguments {
     std::vector<std::string> positional;
     std::optional<int> graph;
     std::optional<int> dpi;
+    std::optional<int> thumbnail;
     bool json = false;
     bool valid = true;
 };
@@ -48,15 +49,23 @@ std::optional<int> ReadCount(const char* text) {
     return static_cast<int>(value);
 }
 
+// The option of `name` that takes a count, or null.
+std::optional<int>* CountOption(Arguments& args, std::string_view name) {
+    if (name == "--graph") return &args.graph;
+    if (name == "--dpi") return &args.dpi;
+    if (name == "--thumbnail") return &args.thumbnail;
+    return nullptr;
+}
+
 Arguments ReadArguments(int argc, char** argv) {
     Arguments args;
     for (int i = 2; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--json") {
             args.json = true;
-        } else if ((arg == "--graph" || arg == "--dpi") && i + 1 < argc) {
-            (arg == "--graph" ? args.graph : args.dpi) = ReadCount(argv[++i]);
-            if (!(arg == "--graph" ? args.graph : args.dpi)) args.valid = false;
+        } else if (std::optional<int>* option = CountOption(args, arg); option && i + 1 < argc) {
+            *option = ReadCount(argv[++i]);
+            if (!*option) args.valid = false;
         } else if (arg.starts_with("--")) {
             args.valid = false;
         } else {
@@ -71,19 +80,20 @@ int Status(bool ok, const CommandSession& session) {
 }
 
 int RunExport(const Arguments& args) {
-    if (args.positional.size() != 2 || args.json) return 2;
+    if (args.positional.size() != 2 || args.json || (args.dpi && args.thumbnail)) return 2;
     CommandSession session;
     if (!session.Open(args.positional[1])) return 1;
     ExportOptions options;
     options.graph = args.graph.value_or(0);
     options.dpi = args.dpi.value_or(options.dpi);
+    options.thumbnail = args.thumbnail.value_or(0);
     const bool ok =
         ExportGraphs(session.set, session.services, &session.curves, args.positional[0], options);
     return Status(ok, session);
 }
 
 int RunReport(const Arguments& args) {
-    if (args.positional.size() != 1 || args.graph || args.dpi) return 2;
+    if (args.positional.size() != 1 || args.graph || args.dpi || args.thumbnail) return 2;
     CommandSession session;
     if (!session.Open(args.positional[0])) return 1;
     WriteReport(session.set, session.services, session.curves, std::cout, args.json);
@@ -103,7 +113,8 @@ bool ReadsExtractedData(const GraphSet& set) {
 }
 
 int RunConvert(const Arguments& args) {
-    if (args.positional.size() != 2 || args.json || args.graph || args.dpi) return 2;
+    if (args.positional.size() != 2 || args.json || args.graph || args.dpi || args.thumbnail)
+        return 2;
     CommandSession session;
     if (!session.Open(args.positional[1])) return 1;
     GraphSet& set = session.set;

@@ -110,11 +110,44 @@ ExportSize PixelSize(int width, int height, int dpi) {
     return {pixels(width), pixels(height)};
 }
 
+namespace {
+
+// The resolution at which the longer side of `box` takes `pixels` pixels.
+int ThumbnailDpi(const Box& box, int pixels) {
+    const int longer = std::max({box.x2 - box.x1, box.y2 - box.y1, 1});
+    return std::max(1, static_cast<int>(static_cast<long long>(pixels) * 2540 / longer));
+}
+
+}  // namespace
+
+QByteArray RenderPicture(GraphSet& set, Services& services, CurveProvider* curves,
+                         ExportFormat format, int dpi) {
+    RenderSettings render;
+    render.curves = curves;
+    const DataReadScope reads;
+    MeasureGraphs(set.Graphs(), services, render);
+    const Box box = PictureBounds(set.Graphs());
+    const ExportSize size = PixelSize(box.x2 - box.x1, box.y2 - box.y1, dpi);
+    if (format == ExportFormat::Png &&
+        static_cast<long long>(size.width) * size.height > kMaxExportPixels)
+        return {};
+    try {
+        return Render(format, set.Graphs(), services, box, render, dpi);
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+}
+
 bool ExportGraphs(GraphSet& set, Services& services, CurveProvider* curves,
                   const std::string& outputPath, const ExportOptions& options) {
     const std::optional<ExportFormat> format = ExportFormatOf(outputPath);
     if (!format) {
         ShowError(services, "エラー", "出力の形式がわかりません (.png, .svg, .pdf): " + outputPath);
+        return false;
+    }
+    if (options.thumbnail != 0 &&
+        (*format != ExportFormat::Png || options.thumbnail < 16 || options.thumbnail > 4096)) {
+        ShowError(services, "エラー", "サムネイルは 16 … 4096 ピクセルの PNG です");
         return false;
     }
     if (options.graph < 0 || options.graph > set.Count()) {
@@ -137,7 +170,8 @@ bool ExportGraphs(GraphSet& set, Services& services, CurveProvider* curves,
         const DataReadScope reads;
         MeasureGraphs(graphs, services, render);
         const Box box = PictureBounds(graphs);
-        const ExportSize size = PixelSize(box.x2 - box.x1, box.y2 - box.y1, options.dpi);
+        const int dpi = options.thumbnail ? ThumbnailDpi(box, options.thumbnail) : options.dpi;
+        const ExportSize size = PixelSize(box.x2 - box.x1, box.y2 - box.y1, dpi);
         const std::string pixels =
             std::to_string(size.width) + " × " + std::to_string(size.height) + " ピクセル";
         if (*format == ExportFormat::Png &&
@@ -148,7 +182,7 @@ bool ExportGraphs(GraphSet& set, Services& services, CurveProvider* curves,
             return false;
         }
         try {
-            bytes = Render(*format, graphs, services, box, render, options.dpi);
+            bytes = Render(*format, graphs, services, box, render, dpi);
         } catch (const std::bad_alloc&) {
             bytes.clear();
         }

@@ -3,6 +3,7 @@
 // the same render path as the screen and the printer.
 #pragma once
 
+#include <QByteArray>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ std::optional<ExportFormat> ExportFormatOf(std::string_view path);
 struct ExportOptions {
     int graph = 0;  // 1 … count: that graph alone; 0: the page with all of them
     int dpi = 150;  // pixels per inch of the PNG; resolution of SVG and PDF
+    // A PNG whose longer side is at most this many pixels (the dpi follows
+    // from it); 0 for none.
+    int thumbnail = 0;
 };
 
 // The most pixels a PNG export may have (1.6 GB of pixels); a larger picture
@@ -43,5 +47,11 @@ ExportSize PixelSize(int width, int height, int dpi);
 // Needs a QGuiApplication.
 bool ExportGraphs(GraphSet& set, Services& services, CurveProvider* curves,
                   const std::string& outputPath, const ExportOptions& options);
+
+// The picture of all graphs (the metafile of the picture copy and the
+// embedding server): SVG or PNG bytes at `dpi`, framed as the export frames it;
+// empty when it cannot be made (a PNG beyond kMaxExportPixels, no memory).
+QByteArray RenderPicture(GraphSet& set, Services& services, CurveProvider* curves,
+                         ExportFormat format, int dpi);
 
 }  // namespace vexo

@@ -191,6 +191,15 @@ void ImageWindow::mouseDoubleClickEvent(QMouseEvent* event) {
         editor_->OnImageDoubleClick(ClientPoint(event));
 }
 
+void ImageWindow::DrawPixelsImmediately(const std::function<void(QPainter&)>& draw) {
+    if (backing_.isNull()) return;
+    {
+        QPainter painter(&backing_);
+        draw(painter);
+    }
+    viewport()->update();
+}
+
 void ImageWindow::keyPressEvent(QKeyEvent* event) {
     event->ignore();
 }

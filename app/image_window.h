@@ -11,6 +11,8 @@
 #include "edit/edit_window.h"
 #include "render/painting.h"
 
+class QPainter;
+
 namespace vexo {
 
 class GraphSet;
@@ -38,6 +40,8 @@ class ImageWindow final : public QAbstractScrollArea, public EditWindow {
     // Draws at once into the backing image on a surface with the screen
     // mapping for interaction, then updates the window.
     void DrawImmediately(const std::function<void(Surface&)>& draw) override;
+    // The same in the window's own pixels, without a mapping.
+    void DrawPixelsImmediately(const std::function<void(QPainter&)>& draw);
 
     // --- EditWindow ---------------------------------------------------------------
     SurfaceMapping InteractionMapping() const override;

@@ -22,6 +22,8 @@
 #include "dialogs/option_commands.h"
 #include "edit/image_editor.h"
 #include "gra/pictor.h"
+#include "ole/embedding_server.h"
+#include "platform/file_paths.h"
 
 namespace vexo {
 
@@ -59,6 +61,7 @@ void MainWindow::AddGraphCommands() {
         PrepareEntryDialog();
         graphs_->ReadGraphCommand(
             [this](const std::string& path) { dataFiles_->OpenFileByName(path); });
+        AfterGraphRead();
     };
     commands_[kCmdSaveGraphs] = [this] { graphs_->SaveGraphs(-1, false); };
     commands_[kCmdSaveCurrentGraph] = [this] {
@@ -68,9 +71,11 @@ void MainWindow::AddGraphCommands() {
                  MessageButtons::YesNo, MessageResult::Yes, false});
             if (answer != MessageResult::Yes) return;
         }
-        graphs_->SaveGraphs(graphs_->CurrentIndex(), true);
+        if (graphs_->SaveGraphs(graphs_->CurrentIndex(), true)) AfterGraphSaved(false);
     };
-    commands_[kCmdSaveAllAs] = [this] { graphs_->SaveGraphs(-1, true); };
+    commands_[kCmdSaveAllAs] = [this] {
+        if (graphs_->SaveGraphs(-1, true)) AfterGraphSaved(true);
+    };
     commands_[kCmdSaveAsDefault] = [this] { graphs_->SaveAsDefault(); };
     commands_[kCmdSetTemplate] = [this] { graphs_->SetTemplate(); };
     commands_[kCmdMagnification] = [this] { graphs_->SetGraphMagnification(); };
@@ -84,6 +89,26 @@ void MainWindow::AddGraphCommands() {
         Repaint();
         graph->unchanged = 0;
     };
+}
+
+void MainWindow::AfterGraphRead() {
+    EmbeddingServer* server = Server();
+    if (!server) return;
+    if (server->State().documentRegistered) {
+        server->RevertServerDoc();
+        return;
+    }
+    if (server->RegisterServerDoc(NativePath(graphs_->At(0).fileName.view())) != OleStatus::Ok) {
+        services_.ShowMessage({"Check Registration Editor", "Could not intialize OLE document.",
+                               MessageIcon::Error, MessageButtons::Ok});
+    }
+}
+
+void MainWindow::AfterGraphSaved(bool renamed) {
+    EmbeddingServer* server = Server();
+    if (!server || !server->State().documentRegistered) return;
+    if (renamed) server->RenameServerDoc(NativePath(graphs_->documentName));
+    server->SavedServerDoc();
 }
 
 void MainWindow::AddViewCommands() {

@@ -15,6 +15,7 @@
 
 #include "analysis/external_analysis.h"
 #include "app/command_table.h"
+#include "app/embedding.h"
 #include "app/image_window.h"
 #include "app/insertion_window.h"
 #include "app/main_menu.h"
@@ -27,9 +28,15 @@
 #include "dialogs/option_commands.h"
 #include "dialogs/qt/dialog_forms.h"
 #include "edit/image_editor.h"
+#include "ole/embedding_server.h"
+#include "platform/encoding.h"
+#include "platform/file_paths.h"
 
 namespace vexo {
 namespace {
+
+// How long closing waits for an embedding client to release the document.
+constexpr int kReleaseWaitMs = 10000;
 
 // The client area: lays its children out on every resize.
 class ClientArea final : public QWidget {
@@ -106,6 +113,40 @@ void MainWindow::Populate() {
         vexo::InvalidatePictures();
         Repaint();
     }
+    if (EmbeddingServer* server = Server()) server->MarkGraphsSeen();
+}
+
+bool MainWindow::StartEmbedding() {
+    embedding_ = std::make_unique<Embedding>(*this, state_.embeddingMode);
+    if (!embedding_->Start(NativePath(state_.documentName))) return false;
+    if (Server() && state_.embeddingMode != 0) EnableOleUpdate(true);
+    return true;
+}
+
+EmbeddingServer* MainWindow::Server() {
+    return embedding_ ? embedding_->Server() : nullptr;
+}
+
+void MainWindow::DestroyForServer() {
+    if (closing_) return;  // already on its way
+    closing_ = true;
+    destroyedForServer_ = true;
+    close();
+    QCoreApplication::quit();
+}
+
+void MainWindow::EnableOleUpdate(bool enabled) {
+    if (!enabled) {
+        commands_.erase(kCmdOleUpdate);
+        return;
+    }
+    commands_[kCmdOleUpdate] = [this] {
+        EmbeddingServer* server = Server();
+        if (server && server->SavedServerDoc() != OleStatus::Ok) {
+            services_.ShowMessage(
+                {"Message", "Could not update doc.", MessageIcon::Warning, MessageButtons::Ok});
+        }
+    };
 }
 
 bool MainWindow::AttachExtensionLibrary() {
@@ -197,7 +238,9 @@ bool MainWindow::HasCommand(int id) const {
 void MainWindow::Dispatch(int id) {
     if (editor_) editor_->CancelEditMode();
     auto it = commands_.find(id);
-    if (it != commands_.end()) it->second();
+    if (it == commands_.end()) return;
+    it->second();
+    if (EmbeddingServer* server = Server()) server->CheckForChanges();
 }
 
 void MainWindow::UpdateMenuState() {
@@ -343,7 +386,23 @@ bool MainWindow::focusNextPrevChild(bool) {
 
 // --- Closing --------------------------------------------------------------------
 
+int MainWindow::UpdateQuery() {
+    EmbeddingServer& server = *Server();
+    if (server.State().documentSaved) return 1;
+    const QString name = windowTitle().mid(9);
+    MessageResult answer = services_.ShowMessage(
+        {"VexoWin", name.toStdString() + " は変更されています\n更新しますか?",
+         MessageIcon::Question, MessageButtons::YesNoCancel, MessageResult::Yes, false});
+    if (answer == MessageResult::Cancel) return 0;
+    if (answer == MessageResult::Yes && server.SavedServerDoc() != OleStatus::Ok) {
+        services_.ShowMessage(
+            {"Message", "Could not update doc.", MessageIcon::Warning, MessageButtons::Ok});
+    }
+    return 1;
+}
+
 int MainWindow::CloseQuery() {
+    if (Server() && WaitsForClientDocument(state_.embeddingMode)) return UpdateQuery();
     bool modified = false;
     for (const auto& graph : graphs_->Graphs()) modified = modified || graph->unchanged == 0;
     if (!modified) return 1;
@@ -363,6 +422,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     closing_ = true;
+    if (embedding_ && !destroyedForServer_) embedding_->RevokeAndWait(kReleaseWaitMs);
     StoreWindowPlacement(CurrentPlacement());
     event->accept();
 }
@@ -392,6 +452,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
 void MainWindow::DropFiles(const std::vector<std::string>& nativePaths) {
     PrepareEntryDialog();
     dataFiles_->DropFiles(nativePaths);
+    if (EmbeddingServer* server = Server()) server->CheckForChanges();
 }
 
 // --- Placement --------------------------------------------------------------------

@@ -23,6 +23,8 @@ namespace vexo {
 class DataFileCommands;
 class ImageEditor;
 class InsertionWindow;
+class Embedding;
+class EmbeddingServer;
 class ImageWindow;
 class MainMenu;
 class Printing;
@@ -59,6 +61,20 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     Settings& Options() { return state_.settings; }
     DataFileCommands& DataFiles() { return *dataFiles_; }
     Printing& Printer() { return *printing_; }
+    Services& Messages() { return services_; }
+    AnalysisCurveProvider& Curves() { return curves_; }
+
+    // Starts the embedding server (at window creation, before the first
+    // graph). False when it failed: the message has been shown, the program ends.
+    bool StartEmbedding();
+    // The embedding server, or null when none runs.
+    EmbeddingServer* Server();
+    // The server's posted destruction: the window closes without the question.
+    void DestroyForServer();
+    // Whether the window is being closed (the close question was answered).
+    bool Closing() const { return closing_; }
+    // The menu command 125 "OLE Update" available or grayed.
+    void EnableOleUpdate(bool enabled);
 
     // Runs command `id` as the menu or the tool bar would; a command this
     // program does not have yet does nothing.
@@ -140,6 +156,11 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     void LeavePreview();
     void SelectGraphIfOther(int index);
     void ScrollKey(int key);
+    // The embedding server's part of the graph commands 224, 222 and 226.
+    void AfterGraphRead();
+    void AfterGraphSaved(bool renamed);
+    // The closing question in embedding modes 1 and 3.
+    int UpdateQuery();
     bool RunShortcut(int key, Qt::KeyboardModifiers modifiers);
     // Tab, Enter, Esc and Delete: the image window's selection keys.
     bool HandleEditKey(int key, Qt::KeyboardModifiers modifiers);
@@ -163,6 +184,8 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     std::map<int, std::function<void()>> commands_;
     std::map<int, std::vector<const char*>> commandForms_;  // the dialogs each command shows
     bool closing_ = false;                                  // the close question has been answered
+    bool destroyedForServer_ = false;  // closing on the server's request: no waiting
+    std::unique_ptr<Embedding> embedding_;
 };
 
 }  // namespace vexo

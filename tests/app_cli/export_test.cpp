@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -133,6 +134,26 @@ TEST(Export, OneGraphOfTwoIsFramedAlone) {
     EXPECT_LT(second.height(), all.height() * 2 / 3);
 }
 
+TEST(Export, AThumbnailFitsItsLongerSideIntoTheSizeAsked) {
+    std::ostringstream messages;
+    CommandSession session(messages);
+    ASSERT_TRUE(session.Open(Example("two.vxa")));
+    TempDirectory dir;
+    ExportOptions options;
+    options.thumbnail = 128;
+    ASSERT_TRUE(
+        ExportGraphs(session.set, session.services, &session.curves, dir / "t.png", options));
+    const QImage thumbnail(QString::fromStdString(dir / "t.png"));
+    EXPECT_LE(std::max(thumbnail.width(), thumbnail.height()), 128);
+    EXPECT_GE(std::max(thumbnail.width(), thumbnail.height()), 100);  // whole dots per inch
+    // Thumbnails are PNG pictures of a sensible size.
+    for (const auto& [name, size] : {std::pair<const char*, int>{"t.svg", 128}, {"t.png", 8}}) {
+        options.thumbnail = size;
+        EXPECT_FALSE(
+            ExportGraphs(session.set, session.services, &session.curves, dir / name, options));
+    }
+}
+
 TEST(Export, BadRequestsFailAndLeaveTheOutputAlone) {
     std::ostringstream messages;
     CommandSession session(messages);
@@ -172,6 +193,13 @@ TEST(Binary, ExportsConvertsAndFails) {
         RunBinary("--export '" + dir / "c.png" + "' '" + dir / "cubic.vxp" + "'", dir / "err"), 0)
         << ReadBytes(dir / "err");
     EXPECT_FALSE(QImage(QString::fromStdString(dir / "c.png")).isNull());
+    // As the thumbnailer entry runs it.
+    EXPECT_EQ(
+        RunBinary("--export '" + dir / "t.png" + "' --thumbnail 64 '" + dir / "cubic.vxp" + "'",
+                  dir / "err"),
+        0)
+        << ReadBytes(dir / "err");
+    EXPECT_LE(QImage(QString::fromStdString(dir / "t.png")).width(), 64);
     EXPECT_EQ(
         RunBinary("--convert '" + dir / "c2.vxp" + "' '" + dir / "cubic.vxp" + "'", dir / "err"),
         0);
