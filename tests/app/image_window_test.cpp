@@ -12,12 +12,15 @@
 #include "app/image_window.h"
 #include "app/main_window.h"
 #include "app/program_paths.h"
+#include "data/data_points.h"
 #include "dialogs/axis_dialog.h"
 #include "dialogs/data_file_commands.h"
+#include "edit/hit_test.h"
 #include "edit/image_editor.h"
 #include "edit/pointer_mapping.h"
 #include "edit/selection.h"
 #include "platform/scripted_services.h"
+#include "render/axis_scaling.h"
 
 namespace vexo {
 namespace {
@@ -134,6 +137,23 @@ TEST_F(ImageWindowTest, DoubleClickOnTheBottomEdgeOpensTheXAxisForm) {
     Send(QEvent::MouseButtonRelease, at, Qt::NoButton);
     EXPECT_EQ(services.dialogsShown, std::vector<std::string>{"SET_SCALE"});
     EXPECT_EQ(axis, kAxisX);
+}
+
+TEST_F(ImageWindowTest, DoubleClickOnADataPointOpensItsEntrysForm) {
+    // The first point of cubic.dat that lies inside the frame on no annotation.
+    const std::optional<DataPoints> points = LoadDataPoints(G(), 0, READ_XY, services);
+    ASSERT_TRUE(points);
+    const AxisTransform t = GetAxisTransform(G(), kAxisX, kAxisY);
+    QPoint at;
+    for (std::size_t i = 0; i < points->x.size() && at.isNull(); ++i) {
+        const QPoint client = ClientOf(TruncatePage(points->x[i] * t.sx + t.ox),
+                                       TruncatePage(points->y[i] * t.sy + t.oy));
+        if (HitTestGraph(G(), PageOf(client)).kind == SelectionKind::InsideFrame) at = client;
+    }
+    ASSERT_FALSE(at.isNull());
+    Send(QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, at, Qt::NoButton);
+    EXPECT_EQ(services.dialogsShown, std::vector<std::string>{"UPDATEDIALOG"});
 }
 
 TEST_F(ImageWindowTest, PointerMovesShowThePositionAndTheDataValues) {

@@ -359,6 +359,27 @@ TEST_F(ImageEditorTest, AreaPickingHandsTheDraggedRectangleOn) {
     EXPECT_EQ(editor.State().mode, EditMode::Idle);
 }
 
+TEST_F(ImageEditorTest, WithEveryGraphShownAPressOnAnotherGraphMakesItCurrent) {
+    graphs.AddGraph();
+    Graph& second = graphs.At(1);
+    SetFrame(second, 20000, 1500, 8000, 6000);
+    PrepareTitle(second, 2);
+    second.titles[2].text.assign("other");
+    test::SetBox(second.titles[2].box, 21000, 3000, 22000, 3500);
+    graphs.SelectGraph(0);
+    ASSERT_TRUE(settings.display.showAll);
+    Drag({21500, 3200}, {21500, 3200});
+    EXPECT_EQ(graphs.CurrentIndex(), 1);
+    EXPECT_EQ(editor.State().kind, K::Text);
+    EXPECT_EQ(editor.State().index, 2);
+
+    settings.display.showAll = false;  // only the current graph is there to hit
+    graphs.SelectGraph(0);
+    Drag({21500, 3200}, {21500, 3200});
+    EXPECT_EQ(graphs.CurrentIndex(), 0);
+    EXPECT_EQ(editor.State().kind, K::Area);
+}
+
 TEST_F(ImageEditorTest, DoubleClicksOpenTheDialogOfWhatIsUnderThePointer) {
     int texts = 0;
     editor.annotationDialogs.editText = [&](int index) { texts += index; };
