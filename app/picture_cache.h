@@ -1,23 +1,39 @@
-// The per-graph cached picture as a QPicture: recorded once in page units and
-// replayed under the screen's mapping on every paint while the cache is valid.
+// The per-graph cached picture: the body's drawing calls recorded once in page
+// units (vectors, replayable at any scale) and, made from them, an image of the
+// body at the screen's resolution that every paint while the cache is valid
+// copies to the screen (scrolling, exposing, the overlays of selection and
+// dragging). The image is made again only when the screen mapping's scale or
+// window changes; the files are read again only when the body is recorded anew.
 #pragma once
 
+#include <QImage>
 #include <QPainter>
-#include <QPicture>
+#include <QPoint>
 #include <QTransform>
 
 #include "render/painting.h"
+#include "surface/recording_surface.h"
 
 namespace vexo {
 
 class QtCachedPicture final : public CachedPicture {
   public:
-    QPicture picture;
+    QtCachedPicture();
+
+    RecordingSurface recording;  // the body in page units
+
+    // The device image for `imageMapping` (its viewport origin taken as 0, 0):
+    // premultiplied ARGB, transparent where the body draws nothing; its top-left
+    // pixel lies at `imageOrigin` in that mapping's device units.
+    QImage image;
+    SurfaceMapping imageMapping;
+    QPoint imageOrigin;
+    bool imageMade = false;
 };
 
-// Records bodies into QPictures and replays them on one screen painter (the
-// painter the target surface draws on). Counts the recordings, so that a paint
-// can tell how many bodies it rendered.
+// Records bodies and replays them on one screen painter (the painter the
+// target surface draws on). Counts the recordings and the device images made,
+// so that a paint can tell how much it rendered.
 class QtPictureRecorder final : public PictureRecorder {
   public:
     // `screen` is the active painter of the surface pictures are replayed onto;
@@ -26,15 +42,23 @@ class QtPictureRecorder final : public PictureRecorder {
 
     std::unique_ptr<CachedPicture> Record(
         const std::function<void(Surface& picture)>& draw) override;
-    // Plays the picture with the target's mapping and clip on the screen painter.
+    // Copies the picture's device image (made first when the target's mapping
+    // differs from the image's) to the screen painter within the target's clip.
     void Replay(const CachedPicture& picture, Surface& target) override;
 
     int Recordings() const { return recordings_; }
+    int ImagesMade() const { return imagesMade_; }
 
   private:
     QPainter& screen_;
     QTransform device_;
     int recordings_ = 0;
+    int imagesMade_ = 0;
 };
+
+// Makes `picture`'s device image for `mapping` from its recording. False when
+// the body is too large for an image at that scale (it is then replayed
+// directly each time).
+bool MakeDeviceImage(QtCachedPicture& picture, const SurfaceMapping& mapping);
 
 }  // namespace vexo

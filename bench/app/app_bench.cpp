@@ -17,6 +17,8 @@
 
 #include "app/command_line.h"
 #include "app/command_session.h"
+#include "app/picture_cache.h"
+#include "bench/support/big_graph.h"
 #include "render/annotations.h"
 #include "render/painting.h"
 #include "render/qt/qt_fonts.h"
@@ -56,6 +58,13 @@ void BM_ExportProcess(benchmark::State& state) {
 BENCHMARK(BM_ExportProcess)->Unit(benchmark::kMillisecond)->Iterations(10);
 #endif
 
+void PlaceOnPage(std::span<const std::unique_ptr<Graph>> graphs) {
+    for (std::size_t i = 0; i < graphs.size(); ++i) {
+        graphs[i]->frameLeft = static_cast<std::int16_t>(4000 + (i % 2) * 18000);
+        graphs[i]->frameTop = static_cast<std::int16_t>(2500 + (i / 2) * 14000);
+    }
+}
+
 // A page of graphs: every example, each graph at its own place.
 struct Page {
     std::ostringstream messages;
@@ -64,54 +73,55 @@ struct Page {
         for (const char* name : {"cubic.vxp", "decay.vxp", "response.vxp", "japanese.vxp"})
             session.Open(Example(name));
         // Four graphs in a 2 × 2 arrangement on the page.
-        for (int i = 0; i < session.set.Count(); ++i) {
-            Graph& g = session.set.At(i);
-            g.frameLeft = static_cast<std::int16_t>(4000 + (i % 2) * 18000);
-            g.frameTop = static_cast<std::int16_t>(2500 + (i / 2) * 14000);
-        }
+        PlaceOnPage(session.set.Graphs());
     }
 };
 
-struct QtPicture final : CachedPicture {
-    QPicture picture;
-};
-
-void BM_ReplayCachedPage(benchmark::State& state) {
-    Page page;
-    for (const auto& graph : page.session.set.Graphs()) {
-        auto cached = std::make_unique<QtPicture>();
-        QPainter painter(&cached->picture);
-        {
-            QtSurface surface(painter);
-            BodyRenderOptions options;
-            options.curves = &page.session.curves;
-            RenderGraphBody(*graph, page.session.services, surface, options);
-        }
-        painter.end();
-        graph->picture = std::move(cached);
-    }
+// A page of cached pictures onto a 1600 × 1000 screen, as the image window
+// paints it while nothing changed: the background, each graph's device image,
+// the annotations. `graphs` are placed 2 × 2; the scroll moves by a line each
+// time, as a scroll paint does.
+void PaintCachedPage(benchmark::State& state, std::span<const std::unique_ptr<Graph>> graphs,
+                     Services& services, CurveProvider* curves) {
     QImage screen(1600, 1000, QImage::Format_RGB32);
     DisplaySettings settings;
-    for (auto _ : state) {
+    settings.showAll = true;
+    RenderSettings render;
+    render.curves = curves;
+    ScrollState scroll;
+    scroll.maxY = 400;
+    auto paint = [&] {
         QPainter painter(&screen);
         painter.fillRect(screen.rect(), Qt::white);
-        auto surface = std::make_unique<QtSurface>(painter);
-        SetScreenMapping(*surface, {96, 96}, settings, {}, false);
-        const SurfaceMapping m = surface->Mapping();
-        const double sx = double(m.viewportExt.cx) / m.windowExt.cx;
-        const double sy = double(m.viewportExt.cy) / m.windowExt.cy;
-        painter.setTransform(QTransform(sx, 0, 0, sy, m.viewportOrg.x - m.windowOrg.x * sx,
-                                        m.viewportOrg.y - m.windowOrg.y * sy));
-        for (const auto& graph : page.session.set.Graphs()) {
-            painter.drawPicture(0, 0, static_cast<const QtPicture&>(*graph->picture).picture);
-            DrawAnnotations(*graph, *surface, {});
-        }
-        surface.reset();
-        painter.end();
+        QtPictureRecorder recorder(painter);
+        QtSurface surface(painter);
+        SetScreenMapping(surface, {96, 96}, settings, scroll, false);
+        PaintGraphs(graphs, 0, services, surface, settings, scroll, recorder, render);
+    };
+    InvalidatePictures();
+    paint();  // renders the bodies and makes their images
+    for (auto _ : state) {
+        scroll.y = scroll.y == 0 ? 40 : 0;
+        paint();
         benchmark::DoNotOptimize(screen.constBits());
     }
 }
+
+void BM_ReplayCachedPage(benchmark::State& state) {
+    Page page;
+    PaintCachedPage(state, page.session.set.Graphs(), page.session.services, &page.session.curves);
+}
 BENCHMARK(BM_ReplayCachedPage)->Unit(benchmark::kMillisecond);
+
+// Four graphs of ten entries of 32000 points each: goal under 16 ms a scroll.
+void BM_ScrollLargePage(benchmark::State& state) {
+    std::vector<std::unique_ptr<Graph>> graphs;
+    for (int i = 0; i < 4; ++i) graphs.push_back(bench::BigGraph(false, 10));
+    PlaceOnPage(graphs);
+    ScriptedServices services;
+    PaintCachedPage(state, graphs, services, nullptr);
+}
+BENCHMARK(BM_ScrollLargePage)->Unit(benchmark::kMillisecond);
 
 void BM_PrintPageToPdf(benchmark::State& state) {
     Page page;

@@ -35,12 +35,13 @@ inline const std::string& BigDataDirectory() {
     return dir;
 }
 
-// Entries drawn with solid lines or, with `markers`, with markers alone.
-inline std::unique_ptr<Graph> BigGraph(bool markers) {
+// `entries` entries (at most kBigEntries) drawn with solid lines or, with
+// `markers`, with markers alone.
+inline std::unique_ptr<Graph> BigGraph(bool markers, int entries = kBigEntries) {
     auto graph = CreateGraph("bench.vxp");
     graph->scaleSet = 1;
     graph->axes[kAxisX].to = kBigPoints;
-    for (int e = 0; e < kBigEntries; ++e) {
+    for (int e = 0; e < entries; ++e) {
         auto& entry = graph->entries.emplace_back(std::make_unique<DataEntry>());
         InitDataEntry(*entry, 0, BigDataDirectory() + "/e" + std::to_string(e) + ".dat", 0, 0);
         entry->plotType = markers ? 2 : 0;
