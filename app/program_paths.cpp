@@ -27,7 +27,11 @@ ProgramPaths LocateProgramPaths(std::string_view programDirectory) {
     ProgramPaths paths;
     paths.programBase = Record(config + "/vexowin");
     const std::string own = config + "/" + std::string(kDefaultFileName);
-    const std::string shipped = std::string(programDirectory) + "/" + std::string(kDefaultFileName);
+    // Shipped beside the program in the build tree, in share/vexowin once installed.
+    std::string shipped = std::string(programDirectory) + "/" + std::string(kDefaultFileName);
+    if (!IsFile(shipped))
+        shipped =
+            std::string(programDirectory) + "/../share/vexowin/" + std::string(kDefaultFileName);
     paths.templatePath = Record(IsFile(own) || !IsFile(shipped) ? own : shipped);
     return paths;
 }

@@ -20,7 +20,8 @@ struct ProgramPaths {
 
 // The paths for a program installed in `programDirectory` (a native path): the
 // user's own default file when it exists, else the copy shipped beside the
-// program. Creates the configuration folder when missing.
+// program (the build tree) or in ../share/vexowin (an installed program).
+// Creates the configuration folder when missing.
 ProgramPaths LocateProgramPaths(std::string_view programDirectory);
 
 }  // namespace vexo
