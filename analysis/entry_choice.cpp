@@ -25,7 +25,10 @@ std::string EntryListText(const DataEntry& entry) {
 }
 
 int ChooseDataEntries(Graph& graph, Services& services, const EntryChoice& choice,
-                      EntrySelection& selection) {
+                      EntrySelection& selection, DialogEnding* ending) {
+    DialogEnding shown = DialogEnding::Ok;
+    if (!ending) ending = &shown;
+    *ending = DialogEnding::Ok;
     if (choice.clearSelection) selection.fill(false);
     std::vector<int> candidates;
     for (int i = 0; i < graph.entryCount() && i < kMaxEntries; ++i)
@@ -46,13 +49,13 @@ int ChooseDataEntries(Graph& graph, Services& services, const EntryChoice& choic
         dialog.selected.push_back(selection[static_cast<std::size_t>(i)]);
     }
     selection.fill(false);
-    DialogEnding ending = services.RunDialog(dialog);
-    if (ending == DialogEnding::Failed) {
+    *ending = services.RunDialog(dialog);
+    if (*ending == DialogEnding::Failed) {
         ShowDialogFailure(services);
         return -1;
     }
     if (dialog.newPressed) return kChoiceNew;
-    if (DialogStores(ending))
+    if (DialogStores(*ending))
         for (std::size_t k = 0; k < dialog.items.size() && k < dialog.selected.size(); ++k)
             if (dialog.selected[k])
                 selection[static_cast<std::size_t>(dialog.items[k].index)] = true;

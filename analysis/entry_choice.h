@@ -59,8 +59,9 @@ std::string EntryListText(const DataEntry& entry);
 // (single), kChoiceNew after "新規(&N)" or when there is nothing to list but
 // new is allowed, and −1 when there is nothing to list or the dialog cannot be
 // shown ("Unable to display dialog"). OK (or a double click) and the close box
-// take the selection; Cancel chooses nothing.
+// take the selection; Cancel chooses nothing. `ending`, when given, receives
+// how the list ended (Ok when no list was shown).
 int ChooseDataEntries(Graph& graph, Services& services, const EntryChoice& choice,
-                      EntrySelection& selection);
+                      EntrySelection& selection, DialogEnding* ending = nullptr);
 
 }  // namespace vexo

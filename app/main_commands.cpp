@@ -17,6 +17,7 @@
 #include "dialogs/about_dialog.h"
 #include "dialogs/axis_dialog.h"
 #include "dialogs/data_file_commands.h"
+#include "dialogs/data_operations.h"
 #include "dialogs/entry_dialog.h"
 #include "dialogs/frame_dialog.h"
 #include "dialogs/option_commands.h"
@@ -32,6 +33,7 @@ void MainWindow::AddCommands() {
     AddViewCommands();
     AddOptionCommands();
     AddDataFileCommands();
+    AddDataOperationCommands();
     AddAnalysisCommands();
     AddSettingsDialogCommands();
     AddInsertionCommands();
@@ -230,6 +232,34 @@ void MainWindow::AddDataFileCommands() {
         // Choosing among several entries needs the list; opening lists nothing.
         if (id != kCmdOpenDataFiles) commandForms_[id] = {"LISTDIALOG"};
     }
+}
+
+void MainWindow::AddDataOperationCommands() {
+    dataOps_->drawImmediately = [this](const std::function<void(Surface&)>& draw) {
+        if (image_) image_->DrawImmediately(draw);
+    };
+    dataOps_->addDataEntry = [this](Graph& graph, std::string_view path) {
+        PrepareEntryDialog();
+        return dataFiles_->AddDataEntry(graph, path);
+    };
+    const struct {
+        int id;
+        void (DataOperations::*run)();
+        std::vector<const char*> forms;
+    } commands[] = {
+        {kCmdShowHideEntries, &DataOperations::ShowHideEntries, {"LISTDIALOG"}},
+        {kCmdReadValue, &DataOperations::ReadValues, {"LISTDIALOG2", "READ_DATA"}},
+        {kCmdDataMask, &DataOperations::DataMasks, {"MASKDIALOG", "LISTDIALOG2"}},
+        {kCmdCopyData, &DataOperations::CopyData, {"LISTDIALOG"}},
+        {kCmdCopyCurves, &DataOperations::CopyCurves, {"LISTDIALOG"}},
+        {kCmdPasteData, &DataOperations::PasteData, {"UPDATEDIALOG"}},
+    };
+    for (const auto& command : commands) {
+        commands_[command.id] = [this, run = command.run] { (dataOps_.get()->*run)(); };
+        commandForms_[command.id] = command.forms;
+    }
+    commands_[kCmdSaveData] = [this] { dataOps_->SaveData(); };
+    commandForms_[kCmdSaveData] = {"LISTDIALOG"};
 }
 
 void MainWindow::AddCurrentGraphCommand(int id, std::vector<const char*> templates,

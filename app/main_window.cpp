@@ -25,6 +25,7 @@
 #include "app/status_bar.h"
 #include "app/tool_bar.h"
 #include "dialogs/data_file_commands.h"
+#include "dialogs/data_operations.h"
 #include "dialogs/option_commands.h"
 #include "dialogs/qt/dialog_forms.h"
 #include "edit/image_editor.h"
@@ -67,6 +68,7 @@ MainWindow::MainWindow(Services& services, ProgramState state)
     graphs_->embeddingClient = state_.embeddingMode != 0;
     ApplySettingsToGraphSet(state_.settings, *graphs_);
     dataFiles_ = std::make_unique<DataFileCommands>(*graphs_, services_, *this, state_.settings);
+    dataOps_ = std::make_unique<DataOperations>(*graphs_, services_, *this, state_.settings);
     hooks_.repaint = [this](Graph&) {
         vexo::InvalidatePictures();
         Repaint();

@@ -21,6 +21,7 @@
 namespace vexo {
 
 class DataFileCommands;
+class DataOperations;
 class ImageEditor;
 class InsertionWindow;
 class Embedding;
@@ -60,6 +61,7 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     ProgramState& State() { return state_; }
     Settings& Options() { return state_.settings; }
     DataFileCommands& DataFiles() { return *dataFiles_; }
+    DataOperations& DataOps() { return *dataOps_; }
     Printing& Printer() { return *printing_; }
     Services& Messages() { return services_; }
     AnalysisCurveProvider& Curves() { return curves_; }
@@ -133,6 +135,8 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     void AddViewCommands();
     void AddOptionCommands();
     void AddDataFileCommands();
+    // Showing and hiding, reading values, masks, saving, copying and pasting points.
+    void AddDataOperationCommands();
     void AddAnalysisCommands();
     // The axis, frame and About dialogs.
     void AddSettingsDialogCommands();
@@ -173,6 +177,7 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     AnalysisCommandHooks hooks_;
     std::unique_ptr<GraphSet> graphs_;
     std::unique_ptr<DataFileCommands> dataFiles_;
+    std::unique_ptr<DataOperations> dataOps_;
     std::unique_ptr<Printing> printing_;
     std::unique_ptr<MainMenu> menu_;
     QWidget* client_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include "dialogs/qt/analysis_forms.h"
 #include "dialogs/qt/annotation_forms.h"
+#include "dialogs/qt/data_operation_forms.h"
 #include "dialogs/qt/export_form.h"
 #include "dialogs/qt/font_mapping_form.h"
 #include "dialogs/qt/list_dialog_form.h"
@@ -17,6 +18,7 @@ void RegisterDialogQtForms() {
     RegisterFontMappingForm();
     RegisterAnnotationDialogForms();
     RegisterExportForm();
+    RegisterDataOperationForms();
 }
 
 }  // namespace vexo

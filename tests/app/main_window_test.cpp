@@ -241,7 +241,7 @@ TEST_F(MainWindowTest, MenuStateFollowsTheGraphCount) {
     while (window->Graphs().Count() < 10) window->Dispatch(kCmdAddGraph);
     EXPECT_FALSE(Enabled(kCmdAddGraph));
     // Commands whose operations are not in the program yet stay disabled.
-    for (int id : {kCmdCopyPicture, kCmdCopyCurves}) EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_FALSE(Enabled(kCmdCopyPicture));
     // The axis dialogs: U and R follow X and Y while their same-as flags are set.
     for (int id : {int{kCmdXAxis}, int{kCmdYAxis}, int{kCmdFrame}, int{kCmdAbout}})
         EXPECT_TRUE(Enabled(id)) << id;
