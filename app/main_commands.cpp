@@ -238,6 +238,12 @@ void MainWindow::AddDataOperationCommands() {
     dataOps_->drawImmediately = [this](const std::function<void(Surface&)>& draw) {
         if (image_) image_->DrawImmediately(draw);
     };
+    dataOps_->startMaskPick = [this] {
+        if (!editor_) return;
+        editor_->StartAreaPick(AreaPurpose::DataMask, [this](const PageRect& rect) {
+            dataOps_->AddDataMask(rect.x1, rect.y1, rect.x2, rect.y2);
+        });
+    };
     dataOps_->addDataEntry = [this](Graph& graph, std::string_view path) {
         PrepareEntryDialog();
         return dataFiles_->AddDataEntry(graph, path);
