@@ -168,6 +168,26 @@ void GraphSet::DeleteAllGraphs() {
     AddGraph();
 }
 
+int GraphSet::AppendGraphs(std::vector<std::unique_ptr<Graph>> graphs) {
+    int added = 0;
+    for (std::unique_ptr<Graph>& graph : graphs) {
+        if (Count() >= kMaxGraphs) {
+            FreeGraph(graph);
+            continue;
+        }
+        graph->unchanged = 0;
+        graphs_.push_back(std::move(graph));
+        ++added;
+    }
+    if (added == 0) return 0;
+    StoreComment();
+    current_ = -1;
+    SelectGraph(Count() - 1);
+    view_.InvalidatePictures();
+    view_.Repaint();
+    return added;
+}
+
 int GraphSet::LoadGraphFile(std::string_view path, bool quiet) {
     const bool reuseCurrent = Current() && IsEmptyGraph(*Current());
     if (!reuseCurrent && Count() >= kMaxGraphs) return 0;

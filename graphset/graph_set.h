@@ -134,6 +134,10 @@ class GraphSet {
     // The largest magnification the current graph allows (32000 over its
     // drawn extent's right or bottom edge at 100 %).
     int MaximumMagnification();
+    // Appends `graphs` after the set's own while there is room (10 graphs),
+    // each marked modified, makes the last one added current and repaints.
+    // Returns how many were added; the others are freed.
+    int AppendGraphs(std::vector<std::unique_ptr<Graph>> graphs);
 
   private:
     static std::size_t Index(int index) { return static_cast<std::size_t>(index); }
