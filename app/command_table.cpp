@@ -32,7 +32,8 @@ std::vector<MenuNode> BuildTree() {
                            Item(kCmdDataMask, "Data Mas&k")}),
         Popup("編集(&E)",
               {Item(kCmdCopyPicture, "図面コピー(&C)"), Item(kCmdCopyData, "データコピー(&D)"),
-               Item(kCmdPasteData, "データ貼付け(&P)")}),
+               Item(kCmdPasteData, "データ貼付け(&P)"), Separator(),
+               Item(kCmdPasteGraphs, "グラフの貼付け(&G)")}),
         Popup(
             "ｸﾞﾗﾌ(&G)",
             {Item(kCmdAddGraph, "新規グラフの追加(&I)"), Item(kCmdDeleteGraph, "グラフの削除(&D)"),

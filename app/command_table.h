@@ -90,6 +90,7 @@ enum CommandId : int {
     kCmdExternalAnalysis = 681,  // 681 … 690: the extension library's analyses
     kCmdExternalAnalysisLast = 690,
     kCmdCopyPicture = 621,
+    kCmdPasteGraphs = 629,  // the program's own: graphs pasted from the clipboard
     kCmdCopyData = 622,
     kCmdDataMask = 623,
     kCmdCubicSpline = 625,

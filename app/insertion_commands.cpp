@@ -1,9 +1,11 @@
 // The commands of the "挿入(&I)" menu and its tool-bar buttons, the trimming
-// command, and the annotation dialogs that Enter and double clicks open.
+// command, the dialogs that Enter and double clicks open, and the clipboard
+// commands of the picture copy and the paste of graphs.
 #include "app/command_table.h"
 #include "app/image_window.h"
 #include "app/insertion_window.h"
 #include "app/main_window.h"
+#include "app/picture_copy.h"
 #include "dialogs/annotation_insertion.h"
 #include "dialogs/trimming_dialog.h"
 #include "edit/image_editor.h"
@@ -48,6 +50,18 @@ void MainWindow::AddInsertionCommands() {
         });
     };
     commandForms_[kCmdTrimming] = {"SET_TRIMING"};
+}
+
+void MainWindow::AddClipboardCommands() {
+    commands_[kCmdCopyPicture] = [this] {
+        PictureCopySource source;
+        if (image_) {
+            source.render = &image_->render;
+            source.screenDpi = image_->ScreenDpi();
+        }
+        CopyPicture(*graphs_, services_, *this, source);
+    };
+    commands_[kCmdPasteGraphs] = [this] { PasteGraphsFromClipboard(*graphs_, services_); };
 }
 
 void MainWindow::ConnectAnnotationDialogs() {

@@ -37,6 +37,7 @@ void MainWindow::AddCommands() {
     AddAnalysisCommands();
     AddSettingsDialogCommands();
     AddInsertionCommands();
+    AddClipboardCommands();
     const std::pair<int, TextAlignment> alignments[] = {{kCmdAlignLeft, TextAlignment::Left},
                                                         {kCmdAlignCentre, TextAlignment::Centre},
                                                         {kCmdAlignRight, TextAlignment::Right}};

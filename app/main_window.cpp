@@ -32,6 +32,7 @@
 #include "ole/embedding_server.h"
 #include "platform/encoding.h"
 #include "platform/file_paths.h"
+#include "graphset/native_graphs.h"
 
 namespace vexo {
 namespace {
@@ -249,6 +250,7 @@ void MainWindow::UpdateMenuState() {
     MenuStateInput input;
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
     input.clipboardHasText = clipboard && clipboard->hasText();
+    input.clipboardHasGraphs = clipboard && clipboard->hasFormat(kNativeGraphsFormat);
     input.graphCount = graphs_->Count();
     input.currentGraph = graphs_->CurrentIndex();
     input.showAll = Display().showAll;

@@ -143,6 +143,8 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     void AddExternalAnalysisCommand(const ExternalAnalysis& analysis);
     // The "挿入(&I)" menu, its tool-bar buttons and the trimming command.
     void AddInsertionCommands();
+    // The picture copy and the paste of graphs.
+    void AddClipboardCommands();
     // The insertion's view of the image window, and the dialogs that Enter and
     // double clicks open on texts, shapes and dots (after the image window exists).
     void ConnectAnnotationDialogs();

@@ -13,6 +13,7 @@ std::map<int, MenuItemState> ComputeMenuState(const MenuStateInput& in, int& sna
 
     enable(kCmdPasteText, in.clipboardHasText);
     enable(kCmdPasteData, in.clipboardHasText);
+    enable(kCmdPasteGraphs, in.clipboardHasGraphs);
     enable(kCmdSaveAllAs, in.graphCount >= 2);
     enable(kCmdDeleteAllGraphs, in.graphCount >= 2);
     for (int i = 0; i < in.graphCount && i < kMaxGraphs; ++i)

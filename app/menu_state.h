@@ -10,6 +10,7 @@ namespace vexo {
 // What the rules look at.
 struct MenuStateInput {
     bool clipboardHasText = false;
+    bool clipboardHasGraphs = false;  // the program's own graph data
     int graphCount = 1;
     int currentGraph = 0;
     bool showAll = true;

@@ -240,8 +240,10 @@ TEST_F(MainWindowTest, MenuStateFollowsTheGraphCount) {
     EXPECT_TRUE(Enabled(kCmdDeleteAllGraphs));
     while (window->Graphs().Count() < 10) window->Dispatch(kCmdAddGraph);
     EXPECT_FALSE(Enabled(kCmdAddGraph));
-    // Commands whose operations are not in the program yet stay disabled.
-    EXPECT_FALSE(Enabled(kCmdCopyPicture));
+    // The insertion menu, its buttons' commands and the picture copy are built.
+    for (int id : {kCmdXTitle, kCmdYTitle, kCmdOtherTexts, kCmdLegend, kCmdArrow, kCmdRectangle,
+                   kCmdGraFile, kCmdDot, kCmdTrimming, kCmdCopyPicture})
+        EXPECT_TRUE(Enabled(id)) << id;
     // The axis dialogs: U and R follow X and Y while their same-as flags are set.
     for (int id : {int{kCmdXAxis}, int{kCmdYAxis}, int{kCmdFrame}, int{kCmdAbout}})
         EXPECT_TRUE(Enabled(id)) << id;
