@@ -29,10 +29,10 @@
 #include "dialogs/option_commands.h"
 #include "dialogs/qt/dialog_forms.h"
 #include "edit/image_editor.h"
+#include "graphset/native_graphs.h"
 #include "ole/embedding_server.h"
 #include "platform/encoding.h"
 #include "platform/file_paths.h"
-#include "graphset/native_graphs.h"
 
 namespace vexo {
 namespace {
