@@ -28,7 +28,8 @@ enum CommandId : int {
     kCmdSaveSettings = 118,
     kCmdGraFontMapping = 124,
     kCmdOleUpdate = 125,
-    kCmdExport = 126,  // not in the old menu: export to PNG, SVG or PDF
+    kCmdExport = 126,          // not in the old menu: export to PNG, SVG or PDF
+    kCmdWatchDataFiles = 127,  // not in the old menu: graphs follow their data files
     kCmdScreenSize = 200,
     kCmdXAxis = 201,
     kCmdYAxis = 202,

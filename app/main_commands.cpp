@@ -2,6 +2,7 @@
 // Commands whose operations are not part of the program yet have no entry, so
 // that their menu items stay disabled.
 #include <QApplication>
+#include <filesystem>
 
 #include "analysis/analysis_commands.h"
 #include "analysis/external_analysis.h"
@@ -11,6 +12,7 @@
 #include "app/command_table.h"
 #include "app/export_command.h"
 #include "app/image_window.h"
+#include "app/live_data_watcher.h"
 #include "app/main_window.h"
 #include "app/printing.h"
 #include "app/qt_services.h"
@@ -267,6 +269,21 @@ void MainWindow::AddDataOperationCommands() {
     }
     commands_[kCmdSaveData] = [this] { dataOps_->SaveData(); };
     commandForms_[kCmdSaveData] = {"LISTDIALOG"};
+    commands_[kCmdWatchDataFiles] = [this] {
+        state_.settings.watchDataFiles = !state_.settings.watchDataFiles;
+        liveData_->SetEnabled(state_.settings.watchDataFiles);
+    };
+}
+
+void MainWindow::FollowDataFiles(const LiveRefresh& refresh) {
+    if (refresh.entries > 0) {
+        vexo::InvalidatePictures();
+        Repaint();
+    }
+    if (refresh.missing.empty()) return;
+    // One line in the status bar, never a box per change.
+    const std::string title = std::filesystem::path(refresh.missing.front()).filename().string();
+    services_.SetStatusText(1, title + " が見つかりません");
 }
 
 void MainWindow::AddCurrentGraphCommand(int id, std::vector<const char*> templates,

@@ -18,6 +18,7 @@
 #include "app/embedding.h"
 #include "app/image_window.h"
 #include "app/insertion_window.h"
+#include "app/live_data_watcher.h"
 #include "app/main_menu.h"
 #include "app/menu_state.h"
 #include "app/printing.h"
@@ -70,6 +71,8 @@ MainWindow::MainWindow(Services& services, ProgramState state)
     ApplySettingsToGraphSet(state_.settings, *graphs_);
     dataFiles_ = std::make_unique<DataFileCommands>(*graphs_, services_, *this, state_.settings);
     dataOps_ = std::make_unique<DataOperations>(*graphs_, services_, *this, state_.settings);
+    liveData_ = new LiveDataWatcher(
+        *graphs_, [this](const LiveRefresh& refresh) { FollowDataFiles(refresh); }, this);
     hooks_.repaint = [this](Graph&) {
         vexo::InvalidatePictures();
         Repaint();
@@ -116,6 +119,7 @@ void MainWindow::Populate() {
         vexo::InvalidatePictures();
         Repaint();
     }
+    liveData_->SetEnabled(state_.settings.watchDataFiles);
     if (EmbeddingServer* server = Server()) server->MarkGraphsSeen();
 }
 
@@ -243,6 +247,8 @@ void MainWindow::Dispatch(int id) {
     auto it = commands_.find(id);
     if (it == commands_.end()) return;
     it->second();
+    // Whatever the command did to the entries, the watched files follow.
+    if (liveData_ && liveData_->Enabled()) liveData_->Rearm();
     if (EmbeddingServer* server = Server()) server->CheckForChanges();
 }
 
@@ -259,6 +265,7 @@ void MainWindow::UpdateMenuState() {
     input.clipping = Display().clipping;
     input.drawGrid = Display().grid;
     input.withData = state_.settings.withData;
+    input.watchDataFiles = state_.settings.watchDataFiles;
     input.snapStep = state_.settings.snapGrid;
     if (const Graph* graph = graphs_->Current()) {
         input.entryCount = graph->entryCount();
@@ -456,6 +463,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
 void MainWindow::DropFiles(const std::vector<std::string>& nativePaths) {
     PrepareEntryDialog();
     dataFiles_->DropFiles(nativePaths);
+    if (liveData_->Enabled()) liveData_->Rearm();
     if (EmbeddingServer* server = Server()) server->CheckForChanges();
 }
 

@@ -24,6 +24,8 @@ class DataFileCommands;
 class DataOperations;
 class ImageEditor;
 class InsertionWindow;
+class LiveDataWatcher;
+struct LiveRefresh;
 class Embedding;
 class EmbeddingServer;
 class ImageWindow;
@@ -62,6 +64,7 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     Settings& Options() { return state_.settings; }
     DataFileCommands& DataFiles() { return *dataFiles_; }
     DataOperations& DataOps() { return *dataOps_; }
+    LiveDataWatcher& LiveData() { return *liveData_; }
     Printing& Printer() { return *printing_; }
     Services& Messages() { return services_; }
     AnalysisCurveProvider& Curves() { return curves_; }
@@ -137,6 +140,9 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     void AddDataFileCommands();
     // Showing and hiding, reading values, masks, saving, copying and pasting points.
     void AddDataOperationCommands();
+    // After the watched data files changed: repaints, and says in the status
+    // bar which files are gone (their entries keep their last points).
+    void FollowDataFiles(const LiveRefresh& refresh);
     void AddAnalysisCommands();
     // The axis, frame and About dialogs.
     void AddSettingsDialogCommands();
@@ -180,6 +186,7 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     std::unique_ptr<GraphSet> graphs_;
     std::unique_ptr<DataFileCommands> dataFiles_;
     std::unique_ptr<DataOperations> dataOps_;
+    LiveDataWatcher* liveData_ = nullptr;  // owned by the window
     std::unique_ptr<Printing> printing_;
     std::unique_ptr<MainMenu> menu_;
     QWidget* client_ = nullptr;

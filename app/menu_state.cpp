@@ -23,6 +23,7 @@ std::map<int, MenuItemState> ComputeMenuState(const MenuStateInput& in, int& sna
     check(kCmdClipping, in.clipping);
     check(kCmdDrawGrid, in.drawGrid);
     check(kCmdWithData, in.withData);
+    check(kCmdWatchDataFiles, in.watchDataFiles);
     enable(kCmdPreview, in.paperKnown);
     check(kCmdPreview, in.preview);
 

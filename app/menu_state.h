@@ -19,6 +19,7 @@ struct MenuStateInput {
     bool clipping = false;
     bool drawGrid = false;
     bool withData = false;
+    bool watchDataFiles = false;
     int snapStep = 100;  // page units: 1 (none), 100, 200, 500
     int entryCount = 0;  // of the current graph
     bool xSameAs = true;

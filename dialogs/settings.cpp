@@ -20,6 +20,7 @@ namespace vexo {
 namespace {
 
 constexpr std::string_view kUserInfo = "UserInfo";
+constexpr std::string_view kLiveData = "LiveData";
 constexpr std::string_view kDataIni = "DataIni";
 
 // The defaults of the list keys, as the file would hold them.
@@ -190,11 +191,13 @@ Settings SettingsFromProfile(const ProfileFile& profile) {
     InitDataEntry(settings.defaultEntry, 0, "", 0, 0);
     ReadUserInfo(profile, settings);
     ReadDataIni(profile, settings.defaultEntry);
+    settings.watchDataFiles = profile.Get(kLiveData, "WatchDataFiles").value_or("0") == "1";
     return settings;
 }
 
 bool StoreSettings(const Settings& settings, ProfileFile& profile) {
-    return StoreUserInfo(settings, profile) && StoreDataIni(settings.defaultEntry, profile);
+    return StoreUserInfo(settings, profile) && StoreDataIni(settings.defaultEntry, profile) &&
+           profile.Set(kLiveData, "WatchDataFiles", settings.watchDataFiles ? "1" : "0");
 }
 
 Settings LoadSettings(std::string_view fileName) {

@@ -36,6 +36,9 @@ struct Settings {
     int japanese = 0;            // `Japanese`: kept and written back
     SubscriptSetting subscript;  // `Subscript`: "70 50 20"
     std::string editor;          // `Editor`, record path of the program that edits data files
+    // Section "LiveData", the program's own (older files lack it): key
+    // `WatchDataFiles`, "データファイルを監視(&W)": graphs follow their data files.
+    bool watchDataFiles = false;
     // Section "DataIni": columns, styles, reading details and transformations
     // (its file name and per-read state are unused).
     DataEntry defaultEntry;

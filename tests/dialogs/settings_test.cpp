@@ -144,7 +144,22 @@ TEST_F(SettingsTest, SaveWritesEveryKeyInOrderWithItsFormat) {
               "Read4=0 0 1 0 0 0 16777215 5 0\r\n"
               "isTrans=0 0\r\n"
               "Xtrans=x\r\n"
-              "Ytrans=y\r\n");
+              "Ytrans=y\r\n"
+              "\r\n"
+              "[LiveData]\r\n"
+              "WatchDataFiles=0\r\n");
+}
+
+// The program's own key: off unless the file says 1; an older file without
+// the section reads as before.
+TEST_F(SettingsTest, WatchingDataFilesIsOffByDefaultAndRoundTrips) {
+    EXPECT_FALSE(DefaultSettings().watchDataFiles);
+    EXPECT_FALSE(
+        SettingsFromProfile(ProfileFile::Parse("[UserInfo]\r\nGlid=200\r\n")).watchDataFiles);
+    Settings on = DefaultSettings();
+    on.watchDataFiles = true;
+    ASSERT_EQ(SaveSettings(on), 0);
+    EXPECT_TRUE(LoadSettings().watchDataFiles);
 }
 
 // Every field away from its default, so that a key read into the wrong field shows.
