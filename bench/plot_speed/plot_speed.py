@@ -110,7 +110,7 @@ def graph_file(folder, work, paths):
               "[MASKS]", " 0", "0", "0", ""]
     path = os.path.join(folder, f"{work.name}.vxp")
     with open(path, "wb") as f:
-        f.write("\r\n".join(lines).encode("cp932"))
+        f.write(("\r\n".join(lines) + "\r\n").encode("cp932"))
     return path
 
 

@@ -25,12 +25,25 @@ std::uint32_t Blend(std::uint32_t source, std::uint32_t target, std::uint32_t al
     return out;
 }
 
+// floor and ceil without a library call (the baseline x86-64 has no rounding
+// instruction); arguments are within the int range.
+int Floor(double v) {
+    const int i = static_cast<int>(v);
+    return v < i ? i - 1 : i;
+}
+
+int Ceil(double v) {
+    const int i = static_cast<int>(v);
+    return v > i ? i + 1 : i;
+}
+
 }  // namespace
 
 void WideLineRasteriser::Draw(PixelBuffer target, std::span<const PixelPoint> points,
                               double halfWidth, std::uint32_t colour, PixelRect clip) {
     if (points.empty() || target.bits == nullptr) return;
     halfWidth_ = std::max(halfWidth, 0.5);
+    PrepareRamp();
     const double reach = halfWidth_ + 1.0;
     double x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
     for (const PixelPoint& p : points) {
@@ -56,50 +69,59 @@ void WideLineRasteriser::Draw(PixelBuffer target, std::span<const PixelPoint> po
     Composite(target, colour);
 }
 
-void WideLineRasteriser::CoverSegment(PixelPoint a, PixelPoint b) {
+void WideLineRasteriser::PrepareRamp() {
+    if (rampFor_ == halfWidth_) return;
+    rampFor_ = halfWidth_;
     const double r = halfWidth_;
-    const double outer = r + 0.5;  // where the coverage ramp reaches 0
+    outer_ = r + 0.5;
+    inner2_ = r > 0.5 ? (r - 0.5) * (r - 0.5) : 0.0;
+    const double outer2 = outer_ * outer_;
+    rampScale_ = (kRampSteps - 1) / (outer2 - inner2_);
+    for (int i = 0; i < kRampSteps; ++i) {
+        const double d = std::sqrt(inner2_ + i / rampScale_);
+        ramp_[static_cast<std::size_t>(i)] =
+            static_cast<std::uint8_t>(std::clamp(outer_ - d, 0.0, 1.0) * 255.0 + 0.5);
+    }
+}
+
+void WideLineRasteriser::CoverSegment(PixelPoint a, PixelPoint b) {
+    const double outer = outer_;
     const double outer2 = outer * outer;
-    const double inner2 = r > 0.5 ? (r - 0.5) * (r - 0.5) : -1.0;  // fully covered within
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double length2 = dx * dx + dy * dy;
     const double inverse = length2 > 0 ? 1.0 / length2 : 0.0;
-    const int rowFirst =
-        std::max(area_.top, static_cast<int>(std::ceil(std::min(a.y, b.y) - outer - 0.5)));
-    const int rowLast =
-        std::min(area_.bottom - 1, static_cast<int>(std::floor(std::max(a.y, b.y) + outer - 0.5)));
+    const double inverseDy = dy != 0 ? 1.0 / dy : 0.0;
+    const int rowFirst = std::max(area_.top, Ceil(std::min(a.y, b.y) - outer - 0.5));
+    const int rowLast = std::min(area_.bottom - 1, Floor(std::max(a.y, b.y) + outer - 0.5));
     for (int row = rowFirst; row <= rowLast; ++row) {
         const double yc = row + 0.5;
         // The part of the segment within `outer` of this row's centre line.
         double t0 = 0, t1 = 1;
         if (dy != 0) {
-            t0 = (yc - outer - a.y) / dy;
-            t1 = (yc + outer - a.y) / dy;
+            t0 = (yc - outer - a.y) * inverseDy;
+            t1 = (yc + outer - a.y) * inverseDy;
             if (t0 > t1) std::swap(t0, t1);
             t0 = std::max(t0, 0.0), t1 = std::min(t1, 1.0);
             if (t0 > t1) continue;
         }
         const double xa = a.x + t0 * dx, xb = a.x + t1 * dx;
-        const int first =
-            std::max(area_.left, static_cast<int>(std::ceil(std::min(xa, xb) - outer - 0.5)));
-        const int last =
-            std::min(area_.right - 1, static_cast<int>(std::floor(std::max(xa, xb) + outer - 0.5)));
+        const int first = std::max(area_.left, Ceil(std::min(xa, xb) - outer - 0.5));
+        const int last = std::min(area_.right - 1, Floor(std::max(xa, xb) + outer - 0.5));
         if (first > last) continue;
         const std::size_t rowIndex = static_cast<std::size_t>(row - area_.top);
-        std::uint8_t* cells = coverage_.data() + rowIndex * static_cast<std::size_t>(width_);
+        std::uint8_t* cells = coverage_.data() + rowIndex * static_cast<std::size_t>(width_) +
+                              static_cast<std::size_t>(first - area_.left);
         const double py = yc - a.y;
+        double px = first + 0.5 - a.x;
         bool touched = false;
-        for (int column = first; column <= last; ++column) {
-            const double px = column + 0.5 - a.x;
+        for (int column = first; column <= last; ++column, px += 1.0, ++cells) {
             const double t = std::clamp((px * dx + py * dy) * inverse, 0.0, 1.0);
             const double ex = px - t * dx, ey = py - t * dy;
             const double d2 = ex * ex + ey * ey;
             if (d2 >= outer2) continue;
-            std::uint8_t c = 255;
-            if (d2 > inner2)
-                c = static_cast<std::uint8_t>(std::min(outer - std::sqrt(d2), 1.0) * 255.0 + 0.5);
-            std::uint8_t& cell = cells[column - area_.left];
-            cell = std::max(cell, c);
+            const std::uint8_t c =
+                d2 <= inner2_ ? 255 : ramp_[static_cast<std::size_t>((d2 - inner2_) * rampScale_)];
+            *cells = std::max(*cells, c);
             touched = true;
         }
         if (touched) {

@@ -3,6 +3,7 @@
 // line that overlaps itself thousands of times inks each pixel only once.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -46,6 +47,9 @@ class WideLineRasteriser {
               std::uint32_t colour, PixelRect clip);
 
   private:
+    static constexpr int kRampSteps = 1024;
+    // The coverage by squared distance for the current half-width.
+    void PrepareRamp();
     void CoverSegment(PixelPoint a, PixelPoint b);
     void Composite(PixelBuffer target, std::uint32_t colour);
 
@@ -57,6 +61,13 @@ class WideLineRasteriser {
     PixelRect area_;
     int width_ = 0;
     double halfWidth_ = 0;
+    // Coverage 255 within inner2_ of the segment, 0 beyond outer_ (+ 0.5 of the
+    // half-width), between them ramp_ indexed by (d² − inner2_) · rampScale_.
+    double rampFor_ = -1;
+    double outer_ = 0;
+    double inner2_ = 0;
+    double rampScale_ = 0;
+    std::array<std::uint8_t, kRampSteps> ramp_{};
 };
 
 }  // namespace vexo
