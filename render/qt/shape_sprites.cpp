@@ -18,17 +18,16 @@ constexpr std::size_t kMaxSprites = 4096;
 // drawn directly: rendering a sprite costs more than drawing the shape once.
 constexpr long kTrialLookups = 512;
 
-// dst = src + dst · (255 − αsrc) / 255 per channel, premultiplied.
+// dst = src + dst · (255 − αsrc) / 255 per channel, premultiplied; two
+// channels at a time in the lanes of one word.
 std::uint32_t Over(std::uint32_t source, std::uint32_t target) {
-    const std::uint32_t alpha = source >> 24;
-    if (alpha == 255) return source;
-    const std::uint32_t keep = 255 - alpha;
-    std::uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const std::uint32_t v = ((target >> shift) & 0xFF) * keep + 128;
-        out |= (((source >> shift) & 0xFF) + ((v + (v >> 8)) >> 8)) << shift;
-    }
-    return out;
+    const std::uint32_t keep = 255 - (source >> 24);
+    if (keep == 0) return source;
+    std::uint32_t rb = (target & 0x00FF00FFu) * keep + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    std::uint32_t ag = ((target >> 8) & 0x00FF00FFu) * keep + 0x00800080u;
+    ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    return source + (rb | ag);
 }
 
 void Copy(PixelBuffer target, PixelRect clip, const QImage& sprite, int x0, int y0) {

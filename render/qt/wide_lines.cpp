@@ -11,18 +11,15 @@ namespace vexo {
 
 namespace {
 
-// (x · a + y · (255 − a)) / 255, rounded, for one 8-bit channel.
-std::uint32_t BlendChannel(std::uint32_t source, std::uint32_t target, std::uint32_t alpha) {
-    const std::uint32_t v = source * alpha + target * (255 - alpha) + 128;
-    return (v + (v >> 8)) >> 8;
-}
-
+// (source · α + target · (255 − α)) / 255 per channel, rounded; two channels
+// at a time in the lanes of one word.
 std::uint32_t Blend(std::uint32_t source, std::uint32_t target, std::uint32_t alpha) {
-    std::uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        out |= BlendChannel((source >> shift) & 0xFF, (target >> shift) & 0xFF, alpha) << shift;
-    }
-    return out;
+    const std::uint32_t keep = 255 - alpha;
+    std::uint32_t rb = (source & 0x00FF00FFu) * alpha + (target & 0x00FF00FFu) * keep;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu) + 0x00800080u) >> 8) & 0x00FF00FFu;
+    std::uint32_t ag = ((source >> 8) & 0x00FF00FFu) * alpha + ((target >> 8) & 0x00FF00FFu) * keep;
+    ag = (ag + ((ag >> 8) & 0x00FF00FFu) + 0x00800080u) & 0xFF00FF00u;
+    return rb | ag;
 }
 
 // floor and ceil without a library call (the baseline x86-64 has no rounding
