@@ -7,20 +7,17 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QProcess>
 #include <QUrl>
 #include <QUrlQuery>
 
-#include <cerrno>
-
-#include "dialogs/qt/dialog_forms.h"
+#include "app/editor_run.h"
 #include "app/font_colour_dialog.h"
+#include "dialogs/qt/dialog_forms.h"
 
 namespace vexo {
 namespace {
@@ -290,26 +287,7 @@ void QtServices::ShowHelp(const HelpRequest& request) {
 }
 
 EditorResult QtServices::RunEditor(const EditorRequest& request) {
-    QProcess process;
-    process.setProgram(Q(request.program));
-    process.setArguments({Q(request.file)});
-    EditorResult result;
-    QEventLoop loop;
-    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart) loop.quit();
-    });
-    process.start();
-    if (!process.waitForStarted()) {
-        // Qt does not hand on the errno of the failed start: a missing or
-        // unstartable program is reported as not found.
-        result.error = process.error() == QProcess::FailedToStart ? ENOENT : EIO;
-        return result;
-    }
-    result.started = true;
-    if (process.state() != QProcess::NotRunning) loop.exec();
-    result.exitStatus = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return result;
+    return RunEditorProcess(request, Owner());
 }
 
 void QtServices::SetStatusText(int field, const std::string& text) {

@@ -35,8 +35,9 @@ class QtServices final : public Services {
     // Opens the installed manual in the browser, at its index or a keyword;
     // without a manual says so in a message box.
     void ShowHelp(const HelpRequest& request) override;
-    // Starts the program with the file as its one argument (no shell) and runs
-    // the event loop until it ends, so that the windows keep painting.
+    // Starts the program with its arguments and the file (no shell) and runs
+    // the event loop until the edit ends, so that the windows keep painting;
+    // the owner is disabled meanwhile (RunEditorProcess).
     EditorResult RunEditor(const EditorRequest& request) override;
     void SetStatusText(int field, const std::string& text) override;
     // Shows the form registered for the model's template; an unknown template

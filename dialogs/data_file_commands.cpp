@@ -2,14 +2,16 @@
 // editing and re-reading them, and telling graph files from data files.
 #include "dialogs/data_file_commands.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "analysis/entry_choice.h"
 #include "dialogs/settings.h"
-#include "graphset/graph_set.h"
+#include "files/data_titles.h"
 #include "files/file_probe.h"
 #include "files/graph_file.h"
 #include "files/graph_lines.h"
+#include "graphset/graph_set.h"
 #include "platform/common_dialogs.h"
 #include "platform/encoding.h"
 #include "platform/file_messages.h"
@@ -148,25 +150,52 @@ void DataFileCommands::EditDataFiles() {
     Graph* graph = set_.Current();
     if (!graph) return;
     const std::vector<bool> chosen = ChooseEntries(*graph, "編集するファイル");
-    bool edited = false;
+    // The names, never the entries: the editor runs in a loop of its own, and
+    // nothing may hold on to an entry or a graph meanwhile.
+    std::vector<std::string> files;
     for (int i = 0; i < graph->entryCount() && i < static_cast<int>(chosen.size()); ++i) {
-        if (!chosen[static_cast<std::size_t>(i)]) continue;
-        DataEntry& entry = graph->entry(i);
-        // The program and the file are two arguments; no shell sees either.
-        const EditorResult result =
-            services_.RunEditor({NativePath(settings_.editor), NativePath(entry.fileName.view())});
-        if (!result.started) {
-            char text[64];
-            std::snprintf(text, sizeof text, "cannot open editor(%d)", result.error);
-            ShowError(services_, "Error", text);
-            break;
-        }
-        entry.recomputePending = 1;
+        if (chosen[static_cast<std::size_t>(i)]) files.push_back(graph->entry(i).fileName.str());
+    }
+    bool edited = false;
+    for (const std::string& file : files) {
+        if (!EditDataFile(file)) break;
         edited = true;
     }
-    if (!edited) return;
-    MarkModified(*graph);
-    Redraw();
+    if (edited) Redraw();
+}
+
+bool DataFileCommands::EditDataFile(const std::string& file) {
+    const std::string editor = NativePath(settings_.editor);
+    const EditorPlan plan = PlanEditorCommand(editor, editorEnvironment);
+    if (!plan.command) {
+        ShowError(services_, "Error", EditorFailureText(ENOENT, editor, plan.problem));
+        return false;
+    }
+    EditorRequest request{plan.command->program, NativePath(file), plan.command->arguments,
+                          plan.command->launcher, [this, &file] {
+                              RereadDataFile(file);
+                              Redraw();
+                          }};
+    const EditorResult result = services_.RunEditor(request);
+    if (!result.started) {
+        ShowError(services_, "Error",
+                  EditorFailureText(result.error, editor, EditorProblem::NotFound));
+        return false;
+    }
+    RereadDataFile(file);
+    return true;
+}
+
+void DataFileCommands::RereadDataFile(const std::string& file) {
+    for (const auto& graph : set_.Graphs()) {
+        bool reads = false;
+        for (const auto& entry : graph->entries) {
+            if (!HasDataFile(*entry) || entry->fileName.view() != file) continue;
+            entry->recomputePending = 1;
+            reads = true;
+        }
+        if (reads) MarkModified(*graph);
+    }
 }
 
 int DataFileCommands::OpenFileByName(std::string_view path) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogs/editor_command.h"
 #include "document/graph_model.h"
 
 namespace vexo {
@@ -60,11 +61,17 @@ class DataFileCommands {
     // 104: the entries chosen ("先頭にするファイル") move to the front in their
     // order, the text references and masks following.
     void MoveDataFilesToFront();
-    // 670: the user's editor (settings `Editor`) on each entry chosen
-    // ("編集するファイル") in turn, waiting for each; an editor that cannot be
-    // started shows "cannot open editor(%d)" (caption "Error") with the
-    // error number and ends the command. Edited entries are re-read.
+    // 670: the user's editor (settings `Editor`) on the file of each entry
+    // chosen ("編集するファイル") in turn, waiting for each edit to end (a
+    // terminal editor in a terminal emulator, a launcher until the user ends
+    // the edit). Every entry of every graph that reads an edited file is
+    // re-read whenever the file is written and after the edit, and its graph
+    // marked modified. An editor that cannot be started shows "cannot open
+    // editor(%d)" (caption "Error") with the error number, what went wrong and
+    // how to choose an editor, and ends the command.
     void EditDataFiles();
+    // Where the editor is looked for; the system's unless a test says otherwise.
+    EditorEnvironment editorEnvironment = SystemEditorEnvironment();
 
     // Opens the file at the record path `path`: a graph, combined or Plotek
     // file (by its first line) with GraphSet::LoadGraphFile, otherwise as a
@@ -87,6 +94,10 @@ class DataFileCommands {
     std::vector<bool> ChooseEntries(Graph& graph, const char* title);
     void MarkModified(Graph& graph);
     void Redraw();
+    // Runs the editor on the data file `file` (record path); false when it
+    // could not be started (reported).
+    bool EditDataFile(const std::string& file);
+    void RereadDataFile(const std::string& file);
 
     GraphSet& set_;
     Services& services_;

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <iostream>
+#include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -20,11 +22,14 @@ MessageResult HeadlessServices::ShowMessage(const MessageRequest& request) {
 
 EditorResult HeadlessServices::RunEditor(const EditorRequest& request) {
     EditorResult result;
-    std::string program = request.program;
-    std::string file = request.file;
-    char* argv[] = {program.data(), file.data(), nullptr};
+    std::vector<std::string> words = {request.program};
+    words.insert(words.end(), request.arguments.begin(), request.arguments.end());
+    words.push_back(request.file);
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
     pid_t child = 0;
-    int rc = ::posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
+    int rc = ::posix_spawnp(&child, words.front().c_str(), nullptr, nullptr, argv.data(), environ);
     if (rc != 0) {
         result.error = rc;
         return result;

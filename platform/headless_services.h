@@ -25,7 +25,8 @@ class HeadlessServices : public Services {
     bool SetClipboard(const std::vector<ClipboardItem>&) override { return false; }
     std::optional<std::string> GetClipboard(const std::string&) override { return std::nullopt; }
     void ShowHelp(const HelpRequest&) override {}
-    // Runs the editor as a child process (no shell) and waits for it.
+    // Runs the editor as a child process (no shell) and waits for it; without
+    // a user to ask, a launcher's edit ends when the launcher does.
     EditorResult RunEditor(const EditorRequest& request) override;
     void SetStatusText(int, const std::string&) override {}
     // Without a display every dialog is cancelled.

@@ -93,7 +93,9 @@ void ScriptedServices::ShowHelp(const HelpRequest& request) {
 
 EditorResult ScriptedServices::RunEditor(const EditorRequest& request) {
     editorRequests.push_back(request);
-    return Take(editorAnswers, EditorResult{true, 0, 0});
+    const EditorResult result = Take(editorAnswers, EditorResult{true, 0, 0});
+    if (result.started && whileEditing) whileEditing(request);
+    return result;
 }
 
 void ScriptedServices::SetStatusText(int field, const std::string& text) {

@@ -23,6 +23,8 @@ class ScriptedServices : public Services {
     std::deque<DirectoryResult> directoryAnswers;
     std::deque<TextInputResult> textAnswers;
     std::deque<EditorResult> editorAnswers;  // empty: the editor ran and ended
+    // Runs while a started editor "runs" (what the user does meanwhile).
+    std::function<void(const EditorRequest&)> whileEditing;
 
     // What was asked, in order.
     std::vector<MessageRequest> messages;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -156,11 +157,17 @@ struct HelpRequest {
     std::string keyword;  // "コマンド", "文字列の書き方" for HelpCommand::Keyword
 };
 
-// Starts `program` with `file` as its one argument (never through a shell)
-// and returns once it has ended.
+// Starts `program` with `arguments` and then `file` (never through a shell)
+// and returns once the edit has ended: when the program has ended, or for a
+// launcher (a program that hands the file on and returns at once) when the
+// user says the edit is done. While the edit runs, `fileChanged` (when
+// given) is called each time the file has been written.
 struct EditorRequest {
     std::string program;
     std::string file;  // native path
+    std::vector<std::string> arguments = {};
+    bool launcher = false;
+    std::function<void()> fileChanged = {};
 };
 struct EditorResult {
     bool started = false;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -145,6 +146,43 @@ TEST(QtServices, EditorGetsTheFileAsOneArgumentWithoutAShell) {
     EditorResult missing = services.RunEditor({"/nonexistent/editor", name.toStdString()});
     EXPECT_FALSE(missing.started);
     EXPECT_EQ(missing.error, ENOENT);
+}
+
+// A launcher returns at once: the edit lasts until the user ends it in the
+// box, the file is watched meanwhile, and the main window is disabled (but
+// painted) until then.
+TEST(QtServices, ALaunchersEditLastsUntilTheUserEndsIt) {
+    QWidget owner;
+    owner.show();
+    QtServices services(&owner);
+    QTemporaryDir dir;
+    const QString name = dir.filePath("run.dat");
+    auto write = [&](const char* text) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    };
+    write("1 1\n");
+    bool disabledMeanwhile = false;
+    QString boxText;
+    QTimer::singleShot(200, [&] { write("1 1\n2 4\n"); });
+    QTimer::singleShot(1500, [&] {
+        disabledMeanwhile = !owner.isEnabled();
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible()) continue;
+            boxText = box->text();
+            box->buttons().front()->click();
+        }
+    });
+    int changes = 0;
+    const EditorResult result =
+        services.RunEditor({"/bin/true", name.toStdString(), {}, true, [&] { ++changes; }});
+    EXPECT_TRUE(result.started);
+    EXPECT_TRUE(disabledMeanwhile);
+    EXPECT_TRUE(owner.isEnabled());
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(boxText.contains(QStringLiteral("run.dat"))) << boxText.toStdString();
 }
 
 class NamedModel final : public DialogModel {

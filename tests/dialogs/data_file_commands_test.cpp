@@ -6,11 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "analysis/entry_choice.h"
 #include "dialogs/settings.h"
-#include "graphset/graph_set.h"
 #include "files/graph_file.h"
+#include "graphset/graph_set.h"
 #include "platform/file_io.h"
 #include "platform/scripted_services.h"
 #include "render/field_codes.h"
@@ -53,6 +54,7 @@ class DataFileCommandsTest : public ::testing::Test {
     void SetUp() override {
         set.AddGraph();
         settings.editor = "/usr/bin/gedit";
+        commands.editorEnvironment.runnable = [](const std::string&) { return true; };
         for (const char* name : {"a.dat", "b.dat", "c.dat"}) {
             const std::string path = dir / name;
             WriteBytes(path, "1 2\r\n2 4\r\n3 9\r\n");
@@ -212,15 +214,69 @@ TEST_F(DataFileCommandsTest, EditingRunsTheEditorOnEachFileAndRereadsThem) {
 }
 
 TEST_F(DataFileCommandsTest, AnEditorThatCannotStartEndsTheCommandWithItsMessage) {
-    services.dialogScripts.push_back(Choose({0, 1, 2}));
-    services.editorAnswers.push_back({false, 2, 0});
+    struct Case {
+        const char* editor;
+        bool onPath;
+        std::optional<EditorResult> answer;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"/usr/bin/gedit", true, EditorResult{false, 2, 0},
+                               "エディタ「/usr/bin/gedit」を起動できません。"},
+                          Case{"no-such-editor", false, std::nullopt,
+                               "エディタ「no-such-editor」を起動できません。"},
+                          Case{"vi", true, std::nullopt,
+                               "エディタ「vi」は端末の中で動くエディタですが、端末エミュレータ "
+                               "(x-terminal-emulator) が見つからないため起動できません。"}}) {
+        services.messages.clear();
+        services.editorRequests.clear();
+        graph().unchanged = 1;
+        settings.editor = c.editor;
+        commands.editorEnvironment.runnable = [&](const std::string& program) {
+            return c.onPath && program != "x-terminal-emulator";
+        };
+        commands.editorEnvironment.insideTerminal = false;
+        if (c.answer) services.editorAnswers.push_back(*c.answer);
+        services.dialogScripts.push_back(Choose({0, 1, 2}));
+        commands.EditDataFiles();
+        EXPECT_EQ(services.editorRequests.size(), c.answer ? 1u : 0u) << c.editor;
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].caption, "Error");
+        EXPECT_EQ(
+            services.messages[0].text,
+            std::string("cannot open editor(2)\n") + c.reason +
+                "\n「その他(&O)」メニューの「エディタの登録(&E)」で、ウィンドウを開くエディタ "
+                "(gedit、kate、mousepad など) を選んでください。")
+            << c.editor;
+        EXPECT_EQ(services.messages[0].icon, MessageIcon::Error);
+        EXPECT_EQ(graph().unchanged, 1);
+    }
+}
+
+// While the editor runs the user may close the entry or delete the graph
+// (through another window): the command holds only the file's name, and
+// every entry that reads the file when it is written, or at the end, is re-read.
+TEST_F(DataFileCommandsTest, EditingHoldsNoEntryAndRereadsWhatReadsTheFile) {
+    for (int i = 0; i < 3; ++i) graph().entry(i).recomputePending = 0;
+    set.AddGraph();
+    ASSERT_GE(NewDataEntry(*set.Current(), services, dir / "a.dat", 0, -1, 0, 0), 0);
+    set.Current()->entry(0).recomputePending = 0;
+    set.SelectGraph(0);
+    services.dialogScripts.push_back(Choose({0, 1}));
+    int changes = 0;
+    services.whileEditing = [&](const EditorRequest& request) {
+        if (request.file == dir / "a.dat") {
+            set.DeleteGraph();  // the graph the command started on
+            request.fileChanged();
+            ++changes;
+            EXPECT_EQ(set.At(0).entry(0).recomputePending, 1);  // re-read as it was written
+        }
+    };
+    graph().unchanged = 1;
     commands.EditDataFiles();
-    EXPECT_EQ(services.editorRequests.size(), 1u);
-    ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].caption, "Error");
-    EXPECT_EQ(services.messages[0].text, "cannot open editor(2)");
-    EXPECT_EQ(services.messages[0].icon, MessageIcon::Error);
-    EXPECT_EQ(graph().unchanged, 1);
+    ASSERT_EQ(services.editorRequests.size(), 2u);
+    EXPECT_EQ(changes, 1);
+    ASSERT_EQ(set.Count(), 1);
+    EXPECT_EQ(set.At(0).unchanged, 0);
 }
 
 TEST_F(DataFileCommandsTest, FileNamesWithShellCharactersReachTheEditorAsOneArgument) {
