@@ -4,13 +4,14 @@
 
 #include <QFileInfo>
 
+#include "document/graph_model.h"
 #include "graphset/graph_set.h"
 
 namespace vexo {
 
-LiveDataWatcher::LiveDataWatcher(GraphSet& set, std::function<void(const LiveRefresh&)> refreshed,
-                                 QObject* parent)
-    : QObject(parent), set_(set), refreshed_(std::move(refreshed)) {
+LiveDataWatcher::LiveDataWatcher(GraphSet& set, Services& services,
+                                 std::function<void(const LiveRefresh&)> refreshed, QObject* parent)
+    : QObject(parent), set_(set), services_(services), refreshed_(std::move(refreshed)) {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { Flush(); });
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this,
@@ -44,6 +45,7 @@ void LiveDataWatcher::Rearm() {
             directories << directory;
     }
     if (!directories.isEmpty()) watcher_.addPaths(directories);
+    automatic_.Note(set_, services_);
 }
 
 void LiveDataWatcher::Changed(const QString& path) {
@@ -66,9 +68,12 @@ void LiveDataWatcher::DirectoryChanged(const QString& directory) {
 void LiveDataWatcher::Flush() {
     if (!enabled_) return;
     const LiveRefresh refresh =
-        RefreshChangedFiles(set_, coalescer_.Flush(ChangeCoalescer::Clock::now()));
+        RefreshChangedFiles(set_, coalescer_.Flush(ChangeCoalescer::Clock::now()), &automatic_);
     ++refreshes_;
     if (refreshed_) refreshed_(refresh);
+    // The paint has scaled them to the new data: they stay automatic.
+    for (const Graph* graph : refresh.rescaled)
+        if (graph->scaleSet) automatic_.Rescaled(*graph);
 }
 
 }  // namespace vexo

@@ -15,21 +15,23 @@
 namespace vexo {
 
 class GraphSet;
+class Services;
 
 class LiveDataWatcher final : public QObject {
     Q_OBJECT
   public:
     // `refreshed` runs after each refresh with what it found (the caller
-    // marks the pictures stale, repaints and tells the status bar). `set`
-    // must outlive the watcher.
-    LiveDataWatcher(GraphSet& set, std::function<void(const LiveRefresh&)> refreshed,
-                    QObject* parent = nullptr);
+    // marks the pictures stale, repaints at once and tells the status bar).
+    // `set` and `services` must outlive the watcher.
+    LiveDataWatcher(GraphSet& set, Services& services,
+                    std::function<void(const LiveRefresh&)> refreshed, QObject* parent = nullptr);
 
     // Switches watching on or off; on, the current files are watched at once.
     void SetEnabled(bool on);
     bool Enabled() const { return enabled_; }
     // Watches exactly the files the graphs read now (after opening, closing
-    // or changing entries); nothing while switched off.
+    // or changing entries) and notes which graphs have automatic axes;
+    // nothing while switched off.
     void Rearm();
     // How many refreshes have run.
     int Refreshes() const { return refreshes_; }
@@ -40,6 +42,8 @@ class LiveDataWatcher final : public QObject {
     void Flush();
 
     GraphSet& set_;
+    Services& services_;
+    AutomaticAxes automatic_;
     std::function<void(const LiveRefresh&)> refreshed_;
     QFileSystemWatcher watcher_;
     QTimer timer_;

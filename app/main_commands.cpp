@@ -276,7 +276,7 @@ void MainWindow::AddDataOperationCommands() {
 }
 
 void MainWindow::FollowDataFiles(const LiveRefresh& refresh) {
-    if (refresh.entries > 0) {
+    if (refresh.entries > 0 || !refresh.rescaled.empty()) {
         vexo::InvalidatePictures();
         Repaint();
     }

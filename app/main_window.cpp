@@ -72,7 +72,8 @@ MainWindow::MainWindow(Services& services, ProgramState state)
     dataFiles_ = std::make_unique<DataFileCommands>(*graphs_, services_, *this, state_.settings);
     dataOps_ = std::make_unique<DataOperations>(*graphs_, services_, *this, state_.settings);
     liveData_ = new LiveDataWatcher(
-        *graphs_, [this](const LiveRefresh& refresh) { FollowDataFiles(refresh); }, this);
+        *graphs_, services_, [this](const LiveRefresh& refresh) { FollowDataFiles(refresh); },
+        this);
     hooks_.repaint = [this](Graph&) {
         vexo::InvalidatePictures();
         Repaint();

@@ -6,6 +6,7 @@
 
 #include "graphset/graph_set.h"
 #include "platform/file_paths.h"
+#include "render/axis_scaling.h"
 
 namespace vexo {
 namespace {
@@ -43,7 +44,56 @@ std::vector<std::string> WatchedDataFiles(const GraphSet& set) {
     return {paths.begin(), paths.end()};
 }
 
-LiveRefresh RefreshChangedFiles(GraphSet& set, const std::vector<std::string>& nativePaths) {
+AxisRanges RangesOf(const Graph& graph) {
+    AxisRanges ranges;
+    for (std::size_t a = 0; a < ranges.size(); ++a)
+        ranges[a] = {graph.axes[a].from, graph.axes[a].to};
+    return ranges;
+}
+
+AxisRanges ScaledToData(Graph& graph, Services& services) {
+    const std::array<Axis, 4> axes = graph.axes;
+    const Flag scaleSet = graph.scaleSet;
+    std::vector<Flag> pending;
+    for (const auto& entry : graph.entries) pending.push_back(entry->recomputePending);
+    graph.scaleSet = 0;
+    PrepareAxes(graph, &services);
+    const AxisRanges scaled = RangesOf(graph);
+    graph.axes = axes;
+    graph.scaleSet = scaleSet;
+    for (std::size_t i = 0; i < pending.size(); ++i)
+        graph.entries[i]->recomputePending = pending[i];
+    return scaled;
+}
+
+void AutomaticAxes::Note(GraphSet& set, Services& services) {
+    std::map<const Graph*, Known> known;
+    for (const auto& graph : set.Graphs()) {
+        const AxisRanges now = RangesOf(*graph);
+        auto it = known_.find(graph.get());
+        if (it != known_.end() && it->second.scaled == now) {
+            known[graph.get()] = it->second;
+            continue;
+        }
+        // A graph that has never been scaled scales itself at its next paint.
+        if (!graph->scaleSet || graph->entries.empty()) continue;
+        const AxisRanges scaled = ScaledToData(*graph, services);
+        known[graph.get()] = {scaled, scaled == now};
+    }
+    known_ = std::move(known);
+}
+
+bool AutomaticAxes::IsAutomatic(const Graph& graph) const {
+    auto it = known_.find(&graph);
+    return it != known_.end() && it->second.automatic && it->second.scaled == RangesOf(graph);
+}
+
+void AutomaticAxes::Rescaled(const Graph& graph) {
+    known_[&graph] = {RangesOf(graph), true};
+}
+
+LiveRefresh RefreshChangedFiles(GraphSet& set, const std::vector<std::string>& nativePaths,
+                                const AutomaticAxes* automatic) {
     LiveRefresh result;
     const std::set<std::string> changed(nativePaths.begin(), nativePaths.end());
     for (const std::string& path : changed) {
@@ -64,7 +114,12 @@ LiveRefresh RefreshChangedFiles(GraphSet& set, const std::vector<std::string>& n
             ++result.entries;
             touched = true;
         }
-        if (touched) graph->picture.reset();
+        if (!touched) continue;
+        graph->picture.reset();
+        if (automatic && automatic->IsAutomatic(*graph)) {
+            graph->scaleSet = 0;
+            result.rescaled.push_back(graph.get());
+        }
     }
     return result;
 }

@@ -4,7 +4,9 @@
 // entries of a changed file for reading and recomputing again.
 #pragma once
 
+#include <array>
 #include <chrono>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -13,6 +15,8 @@
 namespace vexo {
 
 class GraphSet;
+class Services;
+struct Graph;
 
 // Bursts of notices become one flush: the first notice after a flush
 // schedules the next flush no earlier than `interval` after the previous one;
@@ -42,15 +46,47 @@ class ChangeCoalescer {
 // the drawn function and "no file"), each once, in name order.
 std::vector<std::string> WatchedDataFiles(const GraphSet& set);
 
+// The from and to of the four axes.
+using AxisRanges = std::array<std::pair<double, double>, 4>;
+AxisRanges RangesOf(const Graph& graph);
+
+// Which graphs have automatic axes: axes that scaling to the data gave, not
+// ones read from a file or set by the user. A graph's axes are automatic
+// while they equal what scaling to its data gives; that is worked out (the
+// data files read) only when the axes differ from what it gave last time.
+class AutomaticAxes {
+  public:
+    // Works out every graph of the set again where its axes changed.
+    void Note(GraphSet& set, Services& services);
+    bool IsAutomatic(const Graph& graph) const;
+    // After a refresh scaled `graph` to its new data: its axes stay automatic.
+    void Rescaled(const Graph& graph);
+
+  private:
+    struct Known {
+        AxisRanges scaled;  // what scaling to the data gave
+        bool automatic = false;
+    };
+    std::map<const Graph*, Known> known_;
+};
+
+// The ranges scaling to the data of `graph` would give now; the graph is left
+// as it was (its axes, scale-set flag and recompute flags).
+AxisRanges ScaledToData(Graph& graph, Services& services);
+
 // What a refresh found.
 struct LiveRefresh {
-    int entries = 0;                   // entries marked for reading again
-    std::vector<std::string> missing;  // changed files that are gone (native paths)
+    int entries = 0;                     // entries marked for reading again
+    std::vector<std::string> missing;    // changed files that are gone (native paths)
+    std::vector<const Graph*> rescaled;  // graphs whose automatic axes follow the data
 };
 
 // Marks every entry that reads one of `nativePaths` for recomputing (its
-// points are read again at the next paint) and drops its graph's picture.
-// A file that is gone keeps its entries as they were; it is listed as missing.
-LiveRefresh RefreshChangedFiles(GraphSet& set, const std::vector<std::string>& nativePaths);
+// points are read again at the next paint) and drops its graph's picture; a
+// graph whose axes are automatic (`automatic`, may be null: none) is scaled
+// to its data again at that paint. A file that is gone keeps its entries as
+// they were; it is listed as missing.
+LiveRefresh RefreshChangedFiles(GraphSet& set, const std::vector<std::string>& nativePaths,
+                                const AutomaticAxes* automatic = nullptr);
 
 }  // namespace vexo

@@ -74,8 +74,11 @@ TEST_F(LiveDataTest, AppendedLinesShowWithinASecond) {
     window->UpdateMenuState();
     window->Dispatch(kCmdWatchDataFiles);
     EXPECT_TRUE(window->Options().watchDataFiles);
+    const double to = window->Graphs().Current()->axes[kAxisX].to;
     Append(file, 50, 30);
     EXPECT_TRUE(WaitForPoints(80));
+    // The axes were scaled to the data: they follow it.
+    EXPECT_GT(window->Graphs().Current()->axes[kAxisX].to, to);
 
     // An editor's save: a new file renamed over the old one.
     const std::string temporary = file + ".new";
@@ -101,6 +104,16 @@ TEST_F(LiveDataTest, AGoneFileKeepsItsEntryAndSaysSo) {
     // It comes back: its points follow again.
     Append(file, 0, 10);
     EXPECT_TRUE(WaitForPoints(10));
+}
+
+TEST_F(LiveDataTest, AxesSetByTheUserStayWhereTheyAre) {
+    Graph& graph = *window->Graphs().Current();
+    graph.axes[kAxisX].from = 0;
+    graph.axes[kAxisX].to = 200;
+    window->Dispatch(kCmdWatchDataFiles);
+    Append(file, 50, 30);
+    EXPECT_TRUE(WaitForPoints(80));
+    EXPECT_EQ(graph.axes[kAxisX].to, 200);
 }
 
 TEST_F(LiveDataTest, SwitchedOffNothingFollows) {
