@@ -12,9 +12,19 @@
 #include "app/export.h"
 #include "app/image_window.h"
 #include "app/main_window.h"
+#include "ole/native_data.h"
 #include "ole/qt/dbus_embedding_bus.h"
 
 namespace vexo {
+
+PictureCopyLinks EmbeddingLinks(const GraphSet& set) {
+    auto link = [&set](const char* format) {
+        return [&set, format]() -> std::optional<ClipboardItem> {
+            return ClipboardItem{format, LinkDataOf(set)};
+        };
+    };
+    return {link(kOwnerLinkFormat), link(kObjectLinkFormat)};
+}
 namespace {
 
 // The picture at twice the usual screen resolution, like the clipboard's.

@@ -6,9 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "app/picture_copy.h"
 #include "ole/embedding_server.h"
 
 namespace vexo {
+
+// The embedding server's owner and object links of `set`, for the picture
+// copy to put beside its native data and pictures.
+PictureCopyLinks EmbeddingLinks(const GraphSet& set);
 
 class DBusEmbeddingBus;
 class MainWindow;

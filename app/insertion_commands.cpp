@@ -2,6 +2,7 @@
 // command, the dialogs that Enter and double clicks open, and the clipboard
 // commands of the picture copy and the paste of graphs.
 #include "app/command_table.h"
+#include "app/embedding.h"
 #include "app/image_window.h"
 #include "app/insertion_window.h"
 #include "app/main_window.h"
@@ -55,6 +56,7 @@ void MainWindow::AddInsertionCommands() {
 void MainWindow::AddClipboardCommands() {
     commands_[kCmdCopyPicture] = [this] {
         PictureCopySource source;
+        source.links = EmbeddingLinks(*graphs_);
         if (image_) {
             source.render = &image_->render;
             source.screenDpi = image_->ScreenDpi();

@@ -77,17 +77,21 @@ std::optional<std::string> NativeData(GraphSet& set, Services& services,
 }
 
 std::string LinkData(GraphSet& set) {
-    std::string document;
     if (set.Count() == 1) {
         Graph& graph = set.At(0);
         if (graph.fileName.view().empty()) graph.fileName.assign(kUnnamedLinkDocument);
-        document = graph.fileName.str();
-    } else {
-        if (set.documentName.empty()) set.documentName = kUnnamedLinkDocument;
-        document = set.documentName;
+    } else if (set.documentName.empty()) {
+        set.documentName = kUnnamedLinkDocument;
     }
+    return LinkDataOf(set);
+}
+
+std::string LinkDataOf(const GraphSet& set) {
+    std::string_view document =
+        set.Count() == 1 ? set.At(0).fileName.view() : std::string_view(set.documentName);
+    if (document.empty()) document = kUnnamedLinkDocument;
     std::string link;
-    for (std::string_view part : {kServerClass, std::string_view(document), kObjectItem}) {
+    for (std::string_view part : {kServerClass, document, kObjectItem}) {
         link.append(part);
         link.push_back('\0');
     }

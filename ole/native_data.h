@@ -31,6 +31,15 @@ std::optional<std::string> NativeData(GraphSet& set, Services& services,
 // document name; an empty one becomes "VexoObj.VXP" there first.
 std::string LinkData(GraphSet& set);
 
+// The same link data without naming anything in the set: what a picture copy
+// offers, so that copying never gives an untitled graph a name that a later
+// overwrite-save would write to unasked.
+std::string LinkDataOf(const GraphSet& set);
+
+// The MIME types of the owner and object links on the clipboard.
+inline constexpr const char* kOwnerLinkFormat = "application/x-vexowin-ownerlink";
+inline constexpr const char* kObjectLinkFormat = "application/x-vexowin-objectlink";
+
 enum class NativeLoad {
     Loaded,      // read into the set
     NotWritten,  // the temporary file could not be made (nothing read)

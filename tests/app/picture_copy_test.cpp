@@ -9,9 +9,11 @@
 #include <QImage>
 #include <QXmlStreamReader>
 
+#include "app/embedding.h"
 #include "app/qt_services.h"
 #include "graphset/graph_set.h"
 #include "graphset/native_graphs.h"
+#include "ole/native_data.h"
 #include "platform/scripted_services.h"
 #include "tests/platform/temp_directory.h"
 
@@ -156,6 +158,25 @@ TEST_F(PictureCopyTest, OneGraphIsCopiedWithoutAQuestionAndPasteNeedsGraphData) 
     services.qt.SetClipboard({{kClipboardTextFormat, "text only"}});
     EXPECT_FALSE(PasteGraphsFromClipboard(single, services));
     EXPECT_EQ(single.Count(), 1);
+}
+
+// The links of the embedding server take their places around the pictures,
+// and naming the link's document never names the user's untitled graph.
+TEST_F(PictureCopyTest, EmbeddingLinksStandAroundThePicturesAndNameNothing) {
+    GraphSet single(services, view, dir / "linked");
+    single.AddGraph();
+    single.At(0).fileName.assign("");
+    PictureCopySource source;
+    source.links = EmbeddingLinks(single);
+    const std::vector<ClipboardItem> items = PictureClipboardItems(single, services, source);
+    std::vector<std::string> formats;
+    for (const ClipboardItem& item : items) formats.push_back(item.format);
+    EXPECT_EQ(formats, (std::vector<std::string>{kNativeGraphsFormat, kOwnerLinkFormat, kSvgFormat,
+                                                 kPngFormat, kObjectLinkFormat}));
+    const std::string link("VexoWin\0VexoObj.VXP\0VexoObject\0\0", 32);
+    EXPECT_EQ(items[1].bytes, link);
+    EXPECT_EQ(items[4].bytes, link);
+    EXPECT_TRUE(single.At(0).fileName.view().empty());
 }
 
 }  // namespace
