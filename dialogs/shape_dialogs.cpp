@@ -186,7 +186,11 @@ FigureDialog::FigureDialog(Services& services, Arrow& arrow, GraFileCheck playab
 }
 
 bool FigureDialog::Storable() {
-    if (playable_ && playable_(file)) return true;
+    if (playableFile_ == file) return true;
+    if (playable_ && playable_(file)) {
+        playableFile_ = file;
+        return true;
+    }
     ShowError(
         services_, "エラー",
         "Gra-file を描けません (ファイルがないか、Gra-file ではありません): " + Cp932ToUtf8(file));

@@ -117,7 +117,8 @@ class FigureDialog final : public ShapeDialog {
     std::string file;           // 741: a record path
     std::string magnification;  // 752: decimal text held ×100
 
-    // A file that cannot be played is reported ("Gra-file") and not stored.
+    // A file that cannot be played is reported and not stored; a file found
+    // playable is not checked again (the form checks it on OK first).
     bool Storable() override;
     // File name, magnification and position.
     void Store() override;
@@ -131,6 +132,7 @@ class FigureDialog final : public ShapeDialog {
     Services& services_;
     Arrow& arrow_;
     GraFileCheck playable_;
+    std::optional<std::string> playableFile_;
 };
 
 }  // namespace vexo

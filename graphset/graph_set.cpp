@@ -119,15 +119,19 @@ bool GraphSet::ReadTemplateInto(Graph& graph) {
     return ReadTemplateFile(graph, services_, probe) == 1;
 }
 
+void GraphSet::GiveNewGraphName(Graph& graph) {
+    char name[32];
+    std::snprintf(name, sizeof name, "vexow%02d.vxp", newGraphCounter_++);
+    graph.fileName.assign(name);
+}
+
 void GraphSet::AddGraph() {
     if (Count() >= kMaxGraphs) return;
     StoreComment();
     std::unique_ptr<Graph> graph = CreateGraph(templatePath);
     if (!graph) return;
     if (templateFlag) templateFlag = ReadTemplateInto(*graph);
-    char name[32];
-    std::snprintf(name, sizeof name, "vexow%02d.vxp", newGraphCounter_++);
-    graph->fileName.assign(name);
+    GiveNewGraphName(*graph);
     graphs_.push_back(std::move(graph));
     SelectGraph(Count() - 1);
     view_.InvalidatePictures();
@@ -175,6 +179,8 @@ int GraphSet::AppendGraphs(std::vector<std::unique_ptr<Graph>> graphs) {
             FreeGraph(graph);
             continue;
         }
+        // A pasted graph is new: it must not be saved over the file it came from.
+        GiveNewGraphName(*graph);
         graph->unchanged = 0;
         graphs_.push_back(std::move(graph));
         ++added;

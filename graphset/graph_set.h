@@ -135,7 +135,8 @@ class GraphSet {
     // drawn extent's right or bottom edge at 100 %).
     int MaximumMagnification();
     // Appends `graphs` after the set's own while there is room (10 graphs),
-    // each marked modified, makes the last one added current and repaints.
+    // each named and marked modified as a new graph ("vexow%02d.vxp"), makes
+    // the last one added current and repaints.
     // Returns how many were added; the others are freed.
     int AppendGraphs(std::vector<std::unique_ptr<Graph>> graphs);
 
@@ -143,6 +144,8 @@ class GraphSet {
     static std::size_t Index(int index) { return static_cast<std::size_t>(index); }
     static bool IsEmptyGraph(const Graph& graph);
     void UpdateGraphList();
+    // The name of a new graph: "vexow%02d.vxp" with the next count.
+    void GiveNewGraphName(Graph& graph);
     void UpdateWindowTitle();
     void ShowComment();
     bool ReadTemplateInto(Graph& graph);

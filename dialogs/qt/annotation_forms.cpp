@@ -286,6 +286,15 @@ void LayOutFigure(ModelForm& form, FigureDialog& model) {
     column->addLayout(EndButtons(form, model, false));
 }
 
+// OK with a file that cannot be played says so and leaves the dialog open.
+void FigureAfterBinding(ModelForm& form, FigureDialog& model) {
+    auto* ok = FindControl<QPushButton>(form, kOkButton);
+    ok->disconnect(&form);
+    QObject::connect(ok, &QPushButton::clicked, &form, [&form, &model] {
+        if (model.Storable()) form.End(DialogEnding::Ok);
+    });
+}
+
 // --- "SET_TRIMING" ---------------------------------------------------------------
 
 void LayOutTrimming(ModelForm& form) {
@@ -317,7 +326,7 @@ void RegisterAnnotationDialogForms() {
     Register<DotDialog>("SET_DOT", LayOutDot, DotAfterBinding);
     Register<ArrowDialog>("SET_ARROW", LayOutArrow, ArrowAfterBinding);
     Register<RectangleDialog>("SET_RECTANGLE", LayOutRectangle, RectangleAfterBinding);
-    Register<FigureDialog>("SET_GRAFILE", LayOutFigure, [](ModelForm&, FigureDialog&) {});
+    Register<FigureDialog>("SET_GRAFILE", LayOutFigure, FigureAfterBinding);
     Register<TrimmingDialog>(
         "SET_TRIMING", [](ModelForm& form, TrimmingDialog&) { LayOutTrimming(form); },
         [](ModelForm&, TrimmingDialog&) {});

@@ -189,6 +189,27 @@ TEST_F(AnnotationFormTest, RectangleAndFigureForms) {
     });
 }
 
+TEST_F(AnnotationFormTest, FigureFormStaysOpenOnAFileThatCannotBePlayed) {
+    Arrow& arrow = graph->arrows[0];
+    int checks = 0;
+    FigureDialog model(services, arrow, [&](const std::string& path) {
+        ++checks;
+        return path == "good.gra";
+    });
+    ActOnNextForm([&](QDialog& d) {
+        Type(d, kFigureFile, "missing.gra");
+        Ok(d);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(services.messages.size(), 1u);
+        Type(d, kFigureFile, "good.gra");
+        Ok(d);
+    });
+    EXPECT_EQ(RunAnnotationDialog(services, model), kOutcomeStored);
+    EXPECT_EQ(arrow.graFile, "good.gra");
+    EXPECT_EQ(checks, 2) << "a file found playable is not checked again";
+    EXPECT_EQ(services.messages.size(), 1u);
+}
+
 TEST_F(AnnotationFormTest, TrimmingFormBindsTheFourAxes) {
     TrimmingDialog model(*graph, TrimCorners{4000, 1500, 18000, 11500});
     Drive(model, [&](QDialog& d) {

@@ -116,7 +116,10 @@ std::vector<FormCase> Cases() {
         {"SET_RECTANGLE", "枠の描き方",
          [] { return std::make_unique<RectangleDialog>(Scripted(), SomeGraph().arrows[0]); }},
         {"SET_GRAFILE", "Gra-fileの貼りつけ方",
-         [] { return std::make_unique<FigureDialog>(Scripted(), SomeGraph().arrows[0]); }},
+         [] {
+             return std::make_unique<FigureDialog>(Scripted(), SomeGraph().arrows[0],
+                                                   [](const std::string&) { return true; });
+         }},
         {"SET_TRIMING", "スケールの設定",
          [] { return std::make_unique<TrimmingDialog>(SomeGraph(), TrimCorners{}); }},
     };

@@ -64,6 +64,8 @@ TEST_F(NativeGraphsTest, GraphsComeBackAsTheyWereWithTheirData) {
     EXPECT_EQ(copy.dots, first.dots);
     EXPECT_EQ(copy.axes, first.axes);
     EXPECT_EQ(copy.unchanged, 0) << "a pasted graph has no file of its own yet";
+    EXPECT_EQ(copy.fileName, "vexow02.vxp");
+    EXPECT_EQ(set.At(3).fileName, "vexow03.vxp");
     ASSERT_EQ(copy.entryCount(), 1);
     EXPECT_EQ(testing::ReadBytes(copy.entry(0).fileName.str()), "1 2\r\n3 4\r\n");
     EXPECT_EQ(set.At(3).frameWidth, 9000);
