@@ -1,6 +1,9 @@
 // Wide solid polylines drawn straight into 32-bit pixels: the union of the
 // round-capped segments, its coverage taken once per pixel, so that a dense
 // line that overlaps itself thousands of times inks each pixel only once.
+// Written here rather than taken from cairo: on ten noisy spectra of 32000
+// points cairo 1.16 strokes the same ink (within 0.4 %) in 1.7 s, this in
+// 0.12 s, and it needs no library (bench_dense_lines).
 #pragma once
 
 #include <array>
