@@ -47,7 +47,8 @@ void MainWindow::AddInsertionCommands() {
     commands_[kCmdTrimming] = [this] {
         if (!editor_) return;
         editor_->StartAreaPick(AreaPurpose::Trimming, [this](const PageRect& rect) {
-            OpenTrimmingDialog(*graphs_, services_, *this, {rect.x1, rect.y1, rect.x2, rect.y2});
+            OpenTrimmingDialog(*graphs_, services_, *this, {rect.x1, rect.y1, rect.x2, rect.y2},
+                               editor_->documentModified);
         });
     };
     commandForms_[kCmdTrimming] = {"SET_TRIMING"};
@@ -68,7 +69,11 @@ void MainWindow::AddClipboardCommands() {
 
 void MainWindow::ConnectAnnotationDialogs() {
     insertion_ = std::make_unique<InsertionWindow>(
-        *graphs_, *image_, *editor_, [this] { Repaint(); }, editor_->documentModified);
+        *graphs_, *image_, *editor_, [this] { Repaint(); },
+        // Read at each change: the embedding document may connect it later.
+        [this] {
+            if (editor_->documentModified) editor_->documentModified();
+        });
     auto open = [this](int kind) {
         return [this, kind](int index) {
             Graph* graph = graphs_->Current();

@@ -230,7 +230,9 @@ void LayOutArrow(ModelForm& form, ArrowDialog& model) {
          {std::pair{kShapeYmm, "mm"}, {kShapeYonY, "Y軸"}, {kShapeYonR, "R軸"}})
         yButtons->addWidget(form.AddRadio(control, text));
     xRow->addWidget(xGroup);
+    xRow->addStretch();
     yRow->addWidget(yGroup);
+    yRow->addStretch();
     referenceRows->addLayout(xRow);
     referenceRows->addLayout(yRow);
     column->addWidget(references);
