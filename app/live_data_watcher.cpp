@@ -2,6 +2,7 @@
 // flush into a refresh of the graph set.
 #include "app/live_data_watcher.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include "document/graph_model.h"
@@ -67,6 +68,8 @@ void LiveDataWatcher::DirectoryChanged(const QString& directory) {
 
 void LiveDataWatcher::Flush() {
     if (!enabled_) return;
+    QElapsedTimer cost;
+    cost.start();
     const LiveRefresh refresh =
         RefreshChangedFiles(set_, coalescer_.Flush(ChangeCoalescer::Clock::now()), &automatic_);
     ++refreshes_;
@@ -74,6 +77,7 @@ void LiveDataWatcher::Flush() {
     // The paint has scaled them to the new data: they stay automatic.
     for (const Graph* graph : refresh.rescaled)
         if (graph->scaleSet) automatic_.Rescaled(*graph);
+    coalescer_.SetFlushCost(std::chrono::milliseconds(cost.elapsed()));
 }
 
 }  // namespace vexo

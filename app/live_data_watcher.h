@@ -1,7 +1,8 @@
 // "データファイルを監視(&W)": watches every data file the open graphs read with
 // Qt's file-system watcher (re-armed after an editor replaces a file by
 // renaming another over it), and when files change refreshes the entries that
-// read them, at most once per 200 ms however fast the notices come.
+// read them, at most once per 200 ms however fast the notices come (less often
+// when a redraw is slow).
 #pragma once
 
 #include <QFileSystemWatcher>

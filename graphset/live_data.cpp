@@ -24,7 +24,7 @@ std::optional<std::chrono::milliseconds> ChangeCoalescer::Notice(const std::stri
     scheduled_ = true;
     if (!lastFlush_) return std::chrono::milliseconds(0);
     const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(now - *lastFlush_);
-    return std::max(std::chrono::milliseconds(0), interval_ - since);
+    return std::max(std::chrono::milliseconds(0), Interval() - since);
 }
 
 std::vector<std::string> ChangeCoalescer::Flush(Clock::time_point now) {

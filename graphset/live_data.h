@@ -4,6 +4,7 @@
 // entries of a changed file for reading and recomputing again.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <map>
@@ -19,8 +20,10 @@ class Services;
 struct Graph;
 
 // Bursts of notices become one flush: the first notice after a flush
-// schedules the next flush no earlier than `interval` after the previous one;
-// later notices only join it.
+// schedules the next flush no earlier than the interval after the previous
+// one; later notices only join it. The interval is `interval`, or six times
+// what the last flush cost when that is longer, so that refreshing takes at
+// most a sixth of the time however slow a redraw is.
 class ChangeCoalescer {
   public:
     using Clock = std::chrono::steady_clock;
@@ -34,9 +37,13 @@ class ChangeCoalescer {
     // schedules a new flush.
     std::vector<std::string> Flush(Clock::time_point now);
     bool Scheduled() const { return scheduled_; }
+    // What the last flush cost (reading and redrawing).
+    void SetFlushCost(std::chrono::milliseconds cost) { cost_ = cost; }
+    std::chrono::milliseconds Interval() const { return std::max(interval_, 6 * cost_); }
 
   private:
     std::chrono::milliseconds interval_;
+    std::chrono::milliseconds cost_{0};
     std::set<std::string> pending_;
     bool scheduled_ = false;
     std::optional<Clock::time_point> lastFlush_;

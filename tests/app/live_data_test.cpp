@@ -32,6 +32,10 @@ TEST(ChangeCoalescer, ABurstBecomesOneFlushPerInterval) {
     for (int k = 1; k < 100; ++k) EXPECT_FALSE(coalescer.Notice(k % 2 ? "a" : "b", t0 + 60ms));
     EXPECT_EQ(coalescer.Flush(t0 + 202ms), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(coalescer.Notice("a", t0 + 900ms), 0ms);
+    // A slow redraw stretches the interval to six times its cost.
+    coalescer.Flush(t0 + 900ms);
+    coalescer.SetFlushCost(150ms);
+    EXPECT_EQ(coalescer.Notice("a", t0 + 1000ms), 800ms);
 }
 
 class LiveDataTest : public ::testing::Test {
