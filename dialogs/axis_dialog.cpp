@@ -232,4 +232,21 @@ int OpenAxisDialog(GraphSet& set, Services& services, GraphSetView& view, int ax
     return ending == DialogEnding::Ok ? 1 : 0;
 }
 
+// The range and step are finite and clear of the invalid values, so that no
+// span or step of theirs overflows; the division stays a small count.
+std::optional<NumberField> AxisDialog::Number(int control) const {
+    switch (control) {
+        case kAxisFrom:
+            return NumberField{"From", DecimalRange(-kMaxDialogValue, kMaxDialogValue)};
+        case kAxisTo:
+            return NumberField{"To", DecimalRange(-kMaxDialogValue, kMaxDialogValue)};
+        case kAxisIncrement:
+            return NumberField{"Increment", DecimalRange(0, kMaxDialogValue)};
+        case kAxisDivision:
+            return NumberField{"Division", IntegerRange(0, 100)};
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace vexo

@@ -83,6 +83,7 @@ class AxisDialog final : public BoundDialog {
     void Store();
 
     std::string* Text(int control) override;
+    std::optional<NumberField> Number(int control) const override;
     const std::string* Label(int control) const override;
     bool* Check(int control) override;
     std::optional<RadioBinding> Radio(int control) override;

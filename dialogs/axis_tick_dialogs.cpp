@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "platform/millimetre_text.h"
-#include "platform/dialog_numbers.h"
 #include "dialogs/style_lists.h"
 #include "platform/common_dialogs.h"
+#include "platform/dialog_numbers.h"
+#include "platform/millimetre_text.h"
 #include "platform/services.h"
 
 namespace vexo {
@@ -282,6 +282,54 @@ int OpenTickLabelsDialog(Services& services, Graph& graph, int axisIndex) {
     TickLabelsDialog dialog;
     dialog.Fill(graph, axisIndex);
     return RunSubDialog(services, dialog, [&] { dialog.Store(graph, axisIndex); });
+}
+
+// A negative length is a reading the tick length keeps (« -0.25 » stores −25).
+std::optional<NumberField> TickMarksDialog::Number(int control) const {
+    switch (control) {
+        case kMajorWidth:
+            return NumberField{"主目盛の線幅", MillimetreRange(0, kMaxLineWidthMm)};
+        case kMinorWidth:
+            return NumberField{"副目盛の線幅", MillimetreRange(0, kMaxLineWidthMm)};
+        case kMajorLength:
+            return NumberField{"主目盛の長さ",
+                               MillimetreRange(-kMaxTickLengthMm, kMaxTickLengthMm)};
+        case kMinorLength:
+            return NumberField{"副目盛の長さ",
+                               MillimetreRange(-kMaxTickLengthMm, kMaxTickLengthMm)};
+        case kMajorPitch:
+            return NumberField{"主目盛のﾋﾟｯﾁ", MillimetreRange(0, kMaxPitchMm)};
+        case kMinorPitch:
+            return NumberField{"副目盛のﾋﾟｯﾁ", MillimetreRange(0, kMaxPitchMm)};
+        case kRangeStart:
+        case kRangeEnd:
+            // Percent of the axis length, held ×100 like the millimetre fields.
+            return NumberField{"描画範囲(%)", MillimetreRange(0, 100)};
+        default:
+            return std::nullopt;
+    }
+}
+
+// The count reads « auto » and an empty text as the Part's readings have it;
+// no axis has more than a few hundred labels.
+std::optional<NumberField> TickLabelsDialog::Number(int control) const {
+    switch (control) {
+        case kLabelShiftX:
+        case kLabelShiftY:
+            return NumberField{"位置ｼﾌﾄ", MillimetreRange(-kMaxShiftMm, kMaxShiftMm)};
+        case kFirstLabel:
+            return NumberField{"目盛始め", IntegerRange(0, 1000)};
+        case kLabelCount: {
+            NumberRange range = IntegerRange(-1, 1000);
+            range.autoText = true;
+            range.emptyIsZero = true;
+            return NumberField{"個数", range};
+        }
+        case kLabelInterval:
+            return NumberField{"間隔", IntegerRange(0, 1000)};
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace vexo

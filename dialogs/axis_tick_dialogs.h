@@ -77,6 +77,7 @@ class TickMarksDialog final : public BoundDialog {
     void Store(Axis& axis) const;
 
     std::string* Text(int control) override;
+    std::optional<NumberField> Number(int control) const override;
     bool* Check(int control) override;
     int* Choice(int control) override;
     std::vector<std::string> ChoiceItems(int control) const override;
@@ -105,6 +106,7 @@ class TickLabelsDialog final : public BoundDialog {
     void Store(Graph& graph, int axisIndex) const;
 
     std::string* Text(int control) override;
+    std::optional<NumberField> Number(int control) const override;
     bool* Check(int control) override;
     int* Choice(int control) override;
     std::vector<std::string> ChoiceItems(int control) const override;

@@ -9,6 +9,9 @@ std::string* BoundDialog::Text(int) {
 std::size_t BoundDialog::TextLimit(int) const {
     return 0;
 }
+std::optional<NumberField> BoundDialog::Number(int) const {
+    return std::nullopt;
+}
 const std::string* BoundDialog::Label(int) const {
     return nullptr;
 }
@@ -41,6 +44,14 @@ bool BoundDialog::SetText(int control, std::string_view text) {
     if (limit != 0 && text.size() > limit) return false;
     field->assign(text);
     return true;
+}
+
+std::optional<std::string> BoundDialog::NumberError(int control) {
+    const std::optional<NumberField> field = Number(control);
+    const std::string* text = Text(control);
+    if (!field || text == nullptr) return std::nullopt;
+    if (CheckNumberText(*text, field->range) == NumberState::Acceptable) return std::nullopt;
+    return NumberRangeMessage(*field);
 }
 
 }  // namespace vexo

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/dialog_model.h"
+#include "platform/dialog_numbers.h"
 
 namespace vexo {
 
@@ -33,6 +34,8 @@ class BoundDialog : public DialogModel {
     virtual std::string* Text(int control);
     // The longest text in bytes the field takes (0: no limit of its own).
     virtual std::size_t TextLimit(int control) const;
+    // The range of a number field, with its name; nullopt for any other field.
+    virtual std::optional<NumberField> Number(int control) const;
     // A text the model sets on a static text, button or check box; nullptr
     // when the template's own text stands.
     virtual const std::string* Label(int control) const;
@@ -54,6 +57,12 @@ class BoundDialog : public DialogModel {
     // the field does not exist or `text` is longer than its limit, as a
     // limited edit field refuses further typing.
     bool SetText(int control, std::string_view text);
+
+    // The message naming the field and its range when the text of number
+    // field `control` is not a number of its range; nullopt when it is, or
+    // when the control is no number field. The form shows it at OK and keeps
+    // the dialog open.
+    std::optional<std::string> NumberError(int control);
 };
 
 }  // namespace vexo

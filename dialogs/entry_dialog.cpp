@@ -304,4 +304,17 @@ int EditDefaultDataEntry(Services& services, DataEntry& defaultEntry,
     return OpenDataEntryDialog(services, defaultEntry, defaultEntry, -1, chooseReference);
 }
 
+std::optional<NumberField> EntryDialog::Number(int control) const {
+    switch (control) {
+        case kEntryMarkerSize:
+            return NumberField{"サイズ", MillimetreRange(0, kMaxMarkerSizeMm)};
+        case kEntryLineWidth:
+            return NumberField{"線幅", MillimetreRange(0, kMaxLineWidthMm)};
+        case kEntryLinePitch:
+            return NumberField{"ピッチ", MillimetreRange(0, kMaxPitchMm)};
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace vexo

@@ -113,6 +113,7 @@ class EntryDialog final : public BoundDialog {
     void ListFileContents();
 
     std::string* Text(int control) override;
+    std::optional<NumberField> Number(int control) const override;
     std::size_t TextLimit(int control) const override;
     const std::string* Label(int control) const override;
     bool* Check(int control) override;

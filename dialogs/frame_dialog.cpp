@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "analysis/dialog_run.h"
-#include "platform/millimetre_text.h"
 #include "graphset/graph_set.h"
 #include "platform/common_dialogs.h"
+#include "platform/millimetre_text.h"
 
 namespace vexo {
 
@@ -92,6 +92,24 @@ int OpenFrameDialog(Services& services, GraphSetView& view, Graph& graph) {
     view.InvalidatePictures();
     view.Repaint();
     return 1;
+}
+
+// The frame lies on a page of at most 300 mm each way.
+std::optional<NumberField> FrameDialog::Number(int control) const {
+    switch (control) {
+        case kFrameLeft:
+            return NumberField{"Left margin", MillimetreRange(0, 300)};
+        case kFrameTop:
+            return NumberField{"Top margin", MillimetreRange(0, 300)};
+        case kFrameWidth:
+            return NumberField{"Width", MillimetreRange(1, 300)};
+        case kFrameHeight:
+            return NumberField{"Height", MillimetreRange(1, 300)};
+        case kFrameLineWidth:
+            return NumberField{"線幅", MillimetreRange(0, kMaxLineWidthMm)};
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace vexo

@@ -60,6 +60,7 @@ class FrameDialog final : public BoundDialog {
     void Store();
 
     std::string* Text(int control) override;
+    std::optional<NumberField> Number(int control) const override;
     std::optional<RadioBinding> Radio(int control) override;
     bool Press(int control) override;
 

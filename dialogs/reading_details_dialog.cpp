@@ -90,4 +90,25 @@ void CopyReadingDetails(const DataEntry& from, DataEntry& to) {
     to.barBase = from.barBase;
 }
 
+// Line counts up to the 16-bit fields' range; averaging over more than a
+// thousand neighbours is no average of a data file of at most 32000 points.
+std::optional<NumberField> ReadingDetailsDialog::Number(int control) const {
+    switch (control) {
+        case kDetailsSkipLines:
+            return NumberField{"先頭スキップ", IntegerRange(0, 32767)};
+        case kDetailsMaxLines:
+            return NumberField{"読込行数", IntegerRange(-1, 32767)};
+        case kDetailsReadStep:
+            return NumberField{"読込ｽﾃｯﾌﾟ行数", IntegerRange(0, 32767)};
+        case kDetailsXAverage:
+            return NumberField{"横隣接平均", IntegerRange(0, 1000)};
+        case kDetailsYAverage:
+            return NumberField{"縦隣接平均", IntegerRange(0, 1000)};
+        case kDetailsBarBase:
+            return NumberField{"棒グラフ始点", DecimalRange(-kMaxDialogValue, kMaxDialogValue)};
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace vexo

@@ -40,6 +40,7 @@ class ReadingDetailsDialog final : public BoundDialog {
     void Store(DataEntry& entry) const;
 
     std::string* Text(int control) override;
+    std::optional<NumberField> Number(int control) const override;
     bool* Check(int control) override;
 };
 

@@ -57,4 +57,10 @@ int OpenSizeDialog(Services& services, SizeKind kind, int& size) {
     return DialogResult(ending) == 1 ? 1 : 0;
 }
 
+// The range Stored clamps to.
+std::optional<NumberField> SizeDialog::Number(int control) const {
+    if (control != kSizeValue) return std::nullopt;
+    return NumberField{"任意", IntegerRange(kSizeMinimum, kSizeMaximum)};
+}
+
 }  // namespace vexo

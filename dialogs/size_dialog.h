@@ -45,6 +45,7 @@ class SizeDialog final : public BoundDialog {
     int Stored() const;
 
     std::string* Text(int control) override;
+    std::optional<NumberField> Number(int control) const override;
     std::optional<RadioBinding> Radio(int control) override;
     bool Press(int control) override;
 

@@ -43,4 +43,18 @@ int OpenSubscriptDialog(Services& services, SubscriptSetting& setting) {
     return DialogResult(ending) == 1 ? 1 : 0;
 }
 
+// The ranges Stored clamps to.
+std::optional<NumberField> SubscriptDialog::Number(int control) const {
+    switch (control) {
+        case kSubscriptSize:
+            return NumberField{"大きさ(%)", IntegerRange(10, 100)};
+        case kSubscriptSuper:
+            return NumberField{"上付き文字位置", IntegerRange(1, 100)};
+        case kSubscriptSub:
+            return NumberField{"下付き文字位置", IntegerRange(1, 100)};
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace vexo

@@ -31,6 +31,7 @@ class SubscriptDialog final : public BoundDialog {
     SubscriptSetting Stored() const;
 
     std::string* Text(int control) override;
+    std::optional<NumberField> Number(int control) const override;
 };
 
 // Command 113: OK stores into `setting` and gives 1, the close box stores and

@@ -82,4 +82,65 @@ std::int16_t ReadDialogInteger(std::string_view text, bool isSigned) {
     return ClampToInt16(negative ? -value : value);
 }
 
+namespace {
+
+// The characters a number of `kind` is made of, in the order they may come:
+// blanks, a sign, digits with at most one point, for decimals an exponent
+// with its own sign, blanks. Returns false at the first character that cannot
+// belong; `complete` tells whether the text is a whole number as it stands.
+bool ScanNumber(std::string_view text, NumberKind kind, bool& complete) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && IsBlank(text[i])) ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    bool digits = false;
+    bool point = false;
+    while (i < n &&
+           (IsDigit(text[i]) || (text[i] == '.' && kind != NumberKind::Integer && !point))) {
+        point = point || text[i] == '.';
+        digits = digits || IsDigit(text[i]);
+        ++i;
+    }
+    complete = digits;
+    if (i < n && digits && kind == NumberKind::Decimal && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+        complete = i < n && IsDigit(text[i]);
+        while (i < n && IsDigit(text[i])) ++i;
+    }
+    while (i < n && IsBlank(text[i])) ++i;
+    return i == n;
+}
+
+std::string RangeNumberText(double value) {
+    return FormatDialogNumber(value);
+}
+
+}  // namespace
+
+NumberState CheckNumberText(std::string_view text, const NumberRange& range) {
+    if (range.autoText) {
+        std::size_t i = 0;
+        while (i < text.size() && IsBlank(text[i])) ++i;
+        if (i < text.size() && (text[i] == 'a' || text[i] == 'A')) return NumberState::Acceptable;
+    }
+    bool complete = false;
+    if (!ScanNumber(text, range.kind, complete)) return NumberState::Invalid;
+    if (!complete) {
+        const bool empty = text.find_first_not_of(" \t") == std::string_view::npos;
+        return empty && range.emptyIsZero ? NumberState::Acceptable : NumberState::Intermediate;
+    }
+    const double value = ReadDialogNumber(text);
+    if (!(value >= range.low && value <= range.high)) return NumberState::Intermediate;
+    return NumberState::Acceptable;
+}
+
+std::string NumberRangeMessage(const NumberField& field) {
+    std::string text = "「" + field.name + "」には " + RangeNumberText(field.range.low) + " ～ " +
+                       RangeNumberText(field.range.high) + " の" +
+                       (field.range.kind == NumberKind::Integer ? "整数" : "数値");
+    if (field.range.autoText) text += "（または auto）";
+    return text + "を入力してください。";
+}
+
 }  // namespace vexo

@@ -29,4 +29,59 @@ std::int16_t ReadDialogInteger(std::string_view text, bool isSigned);
 // The 16-bit value `value` clamped into (the record fields are 16-bit words).
 std::int16_t ClampToInt16(long long value);
 
+// --- What a number field can hold ----------------------------------------------
+
+// How a field's text reads: a decimal number ("%g" fields: signs, a point and
+// an exponent), a decimal integer, or millimetres (a sign, digits and a point;
+// read with the half-unit rounding of millimetre text).
+enum class NumberKind { Decimal, Integer, Millimetre };
+
+// The values a field takes sensibly, in the units it shows (millimetres for
+// millimetre fields), with the texts it reads besides numbers.
+struct NumberRange {
+    NumberKind kind = NumberKind::Decimal;
+    double low = 0;
+    double high = 0;
+    bool emptyIsZero = false;  // an empty text reads as 0 (the counts)
+    bool autoText = false;     // a text starting with "a" or "A" reads as automatic
+};
+
+inline NumberRange MillimetreRange(double low, double high) {
+    return {NumberKind::Millimetre, low, high};
+}
+inline NumberRange IntegerRange(double low, double high) {
+    return {NumberKind::Integer, low, high};
+}
+inline NumberRange DecimalRange(double low, double high) {
+    return {NumberKind::Decimal, low, high};
+}
+
+// The lengths a page allows, in millimetres: pen widths, marker sizes, dash
+// pitches, tick lengths and shifts of a label from its place.
+inline constexpr double kMaxLineWidthMm = 10;
+inline constexpr double kMaxMarkerSizeMm = 50;
+inline constexpr double kMaxPitchMm = 100;
+inline constexpr double kMaxTickLengthMm = 50;
+inline constexpr double kMaxShiftMm = 100;
+// "%g" values (axis ranges, steps, bases): finite and clear of the invalid
+// values below −1e300, so that the span of any two stays finite.
+inline constexpr double kMaxDialogValue = 1e299;
+
+// A field's number range with the field's name (UTF-8) for the messages.
+struct NumberField {
+    std::string name;
+    NumberRange range;
+};
+
+// Where a typed text stands: a number of the range; on its way to one (empty,
+// a lone sign or point, an unfinished exponent, or a number out of the range);
+// or text that no further typing makes a number of this kind.
+enum class NumberState { Acceptable, Intermediate, Invalid };
+NumberState CheckNumberText(std::string_view text, const NumberRange& range);
+
+// The message for a text that is not a number of the field at OK: the field
+// named and its range, «「線幅」には 0 ～ 10 の数値を入力してください。»;
+// an automatic field adds «（または auto）».
+std::string NumberRangeMessage(const NumberField& field);
+
 }  // namespace vexo

@@ -30,6 +30,16 @@ void ReplaceNonFinite(Axis& axis) {
     if (!std::isfinite(axis.increment)) axis.increment = 0;
 }
 
+// A range whose span overflows (±1.7e308 typed as from and to) would give an
+// infinite step and put every value on one edge: both ends are held within
+// ±1e300, whose span stays finite, in their order.
+void KeepSpanFinite(Axis& axis) {
+    constexpr double kLimit = 1e300;
+    if (std::isfinite(axis.to - axis.from)) return;
+    axis.from = std::clamp(axis.from, -kLimit, kLimit);
+    axis.to = std::clamp(axis.to, -kLimit, kLimit);
+}
+
 // Linear in their own space: types 0 and 2.
 void NormalizeLinear(Axis& axis) {
     double range = std::fabs(axis.to - axis.from);
@@ -240,6 +250,7 @@ void NormalizeAxis(Axis& axis) {
     // values that no rule below could correct; they become linear, 0 and from + 1.
     if (axis.scaleType < 0 || axis.scaleType > 4) axis.scaleType = 0;
     ReplaceNonFinite(axis);
+    KeepSpanFinite(axis);
     if (axis.scaleType == 4 && axis.from * axis.to <= 0) axis.scaleType = 0;
     switch (axis.scaleType) {
         case 1:

@@ -7,11 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QValidator>
 
 #include "dialogs/qt/model_form.h"
 #include "platform/encoding.h"
+#include "platform/services.h"
 
 namespace vexo {
 
@@ -53,6 +56,43 @@ class ListEnterFilter final : public QObject {
     int control_;
 };
 
+// What a number field takes: text no typing can make a number of its range is
+// refused as it is typed; a number out of the range may be typed on the way
+// to another and is named at OK.
+class NumberValidator final : public QValidator {
+  public:
+    NumberValidator(QObject* parent, const NumberRange& range)
+        : QValidator(parent), range_(range) {}
+    State validate(QString& input, int&) const override {
+        switch (CheckNumberText(input.toStdString(), range_)) {
+            case NumberState::Acceptable:
+                return Acceptable;
+            case NumberState::Intermediate:
+                return Intermediate;
+            case NumberState::Invalid:
+                break;
+        }
+        return Invalid;
+    }
+
+  private:
+    NumberRange range_;
+};
+
+// Tells the user through the shell's services, or, without them, in a box of
+// the form's own over it.
+void ShowRangeMessage(QWidget& form, const std::string& text) {
+    if (Services* services = DialogFormServices()) {
+        services->ShowMessage(
+            {"エラー", text, MessageIcon::Warning, MessageButtons::Ok, MessageResult::Ok, false});
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("エラー"), Utf8Text(text),
+                                QMessageBox::Ok, &form);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
 }  // namespace
 
 BoundForm::BoundForm(ModelForm& form, BoundDialog& model)
@@ -62,11 +102,28 @@ BoundForm::BoundForm(ModelForm& form, BoundDialog& model)
         if (control != 0) BindControl(widget, control);
     }
     Refresh();
+    form.SetStoringCheck([this] { return NumbersInRange(); });
+}
+
+bool BoundForm::NumbersInRange() {
+    for (auto [widget, control] : controls_) {
+        auto* edit = qobject_cast<QLineEdit*>(widget);
+        if (edit == nullptr || !edit->isEnabled()) continue;
+        if (std::optional<std::string> message = model_.NumberError(control)) {
+            ShowRangeMessage(form_, *message);
+            edit->setFocus();
+            edit->selectAll();
+            return false;
+        }
+    }
+    return true;
 }
 
 void BoundForm::BindControl(QWidget* widget, int control) {
     controls_.emplace_back(widget, control);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        if (std::optional<NumberField> number = model_.Number(control))
+            edit->setValidator(new NumberValidator(edit, number->range));
         connect(edit, &QLineEdit::textEdited, this,
                 [this, control, edit](const QString& text) { TextEdited(control, edit, text); });
     } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {

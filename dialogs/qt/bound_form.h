@@ -36,6 +36,10 @@ class BoundForm final : public QObject {
     // has no such action.
     bool Press(int control);
 
+    // Whether every enabled number field holds a number of its range; the
+    // first that does not is named in a message and gets the focus.
+    bool NumbersInRange();
+
   private:
     void BindControl(QWidget* widget, int control);
     void TextEdited(int control, QWidget* edit, const QString& text);

@@ -26,12 +26,17 @@ DialogEnding ModelForm::Run() {
 }
 
 void ModelForm::End(DialogEnding ending) {
+    if (DialogStores(ending) && storingCheck_ && !storingCheck_()) return;
     ending_ = ending;
     done(ending == DialogEnding::Ok ? QDialog::Accepted : QDialog::Rejected);
 }
 
 void ModelForm::closeEvent(QCloseEvent* event) {
     // The close box stores like OK but reports 0.
+    if (storingCheck_ && !storingCheck_()) {
+        event->ignore();
+        return;
+    }
     ending_ = DialogEnding::Close;
     done(QDialog::Rejected);
     event->accept();

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <functional>
 #include <string_view>
 
 #include "platform/dialog_model.h"
@@ -51,8 +52,12 @@ class ModelForm : public QDialog {
     // Shows the form modally and returns how it ended: OK (or any button that
     // ends with 1), the close box, or Cancel (also Escape).
     DialogEnding Run();
-    // Ends the form with `ending`.
+    // Ends the form with `ending`, unless the check set for the endings that
+    // store (OK and the close box) refuses: the form then stays open.
     void End(DialogEnding ending);
+    // The check run before the form ends storing; false keeps it open (the
+    // check has told the user why).
+    void SetStoringCheck(std::function<bool()> check) { storingCheck_ = std::move(check); }
 
     // New controls, named after `control`; texts UTF-8.
     QLineEdit* AddEdit(int control, int maxLength = 0);
@@ -73,6 +78,7 @@ class ModelForm : public QDialog {
 
   private:
     DialogEnding ending_ = DialogEnding::Cancel;
+    std::function<bool()> storingCheck_;
 };
 
 // The colour chooser behind the forms' colour buttons: the services of the

@@ -23,7 +23,12 @@ struct Models {
     EntryDialog entryDialog{services, entry, -1};
     ReadingDetailsDialog details;
 
+    // Each filled from its records, as its opener fills it.
     std::vector<DialogModel*> All() {
+        tickMarks.Fill(graph->axes[kAxisY]);
+        tickLabels.Fill(*graph, kAxisY);
+        entryDialog.Fill(entry);
+        details.Fill(entry);
         return {&axis, &tickMarks, &tickLabels, &entryDialog, &details};
     }
 };

@@ -58,7 +58,8 @@ TEST_F(AxisFixture, EveryControlShowsAndWritesItsField) {
         }
         Type(d, kAxisFrom, "-5");
         Type(d, kAxisTo, "1e3");
-        Type(d, kAxisIncrement, "abc");
+        EXPECT_FALSE(Type(d, kAxisIncrement, "abc"));  // no number: not taken
+        Type(d, kAxisIncrement, "0.5");
         Type(d, kAxisDivision, "4");
         for (int control : {kAxisDraw, kAxisAutoStep, kAxisSameAs, kAxisLink}) Toggle(d, control);
         Ok(d);
@@ -67,7 +68,7 @@ TEST_F(AxisFixture, EveryControlShowsAndWritesItsField) {
     model.Store();
     EXPECT_EQ(x.from, -5);
     EXPECT_EQ(x.to, 1000);
-    EXPECT_EQ(x.increment, 0);  // not a number, stored without a check
+    EXPECT_EQ(x.increment, 0.5);
     EXPECT_EQ(x.division, 4);
     EXPECT_EQ(x.scaleType, 4);
     EXPECT_EQ(x.draw, 0);
@@ -163,10 +164,9 @@ TEST(TickMarksForm, EveryControlShowsAndWritesItsField) {
         EXPECT_EQ(Text(d, kMajorLength), "3");
         EXPECT_EQ(Text(d, kMinorLength), "1.5");
         EXPECT_EQ(Text(d, kRangeEnd), "100");
-        const std::pair<int, const char*> edits[] = {{kMajorWidth, "0.5"}, {kMinorWidth, "0.25"},
-                                                     {kMajorLength, "2"},  {kMinorLength, "1.2"},
-                                                     {kMajorPitch, "4"},   {kMinorPitch, "-0.25"},
-                                                     {kRangeStart, "10"},  {kRangeEnd, "90.5"}};
+        const std::pair<int, const char*> edits[] = {
+            {kMajorWidth, "0.5"}, {kMinorWidth, "0.25"}, {kMajorLength, "2"}, {kMinorLength, "1.2"},
+            {kMajorPitch, "4"},   {kMinorPitch, "0.25"}, {kRangeStart, "10"}, {kRangeEnd, "90.5"}};
         for (auto [control, text] : edits) Type(d, control, text);
         for (int control : {kMajorInside, kMinorInside, kMajorOutside, kMinorOutside, kLineLimited})
             Toggle(d, control);
@@ -184,7 +184,7 @@ TEST(TickMarksForm, EveryControlShowsAndWritesItsField) {
     EXPECT_EQ(axis.majorTicks.length, 200);
     EXPECT_EQ(axis.minorTicks.length, 120);
     EXPECT_EQ(axis.majorTicks.line.pitch, 400);
-    EXPECT_EQ(axis.minorTicks.line.pitch, -25);
+    EXPECT_EQ(axis.minorTicks.line.pitch, 25);
     EXPECT_EQ(axis.rangeStart, 1000);
     EXPECT_EQ(axis.rangeEnd, 9050);
     EXPECT_EQ(axis.majorTicks.inside, 0);

@@ -105,7 +105,7 @@ TEST_F(EntryFixture, EveryControlShowsAndWritesItsField) {
                             kEntryYTransformOn})
             Control<QCheckBox>(d, control).click();
         Type(d, kEntryMarkerSize, "1.5");
-        Type(d, kEntryLineWidth, "-0.25");
+        Type(d, kEntryLineWidth, "0.25");
         Type(d, kEntryLinePitch, "2");
         Type(d, kEntryXTransform, "x*2");
         Type(d, kEntryYTransform, "log(y)");
@@ -127,7 +127,7 @@ TEST_F(EntryFixture, EveryControlShowsAndWritesItsField) {
     EXPECT_EQ(target.markerBrush.style, 2);
     EXPECT_EQ(target.markerBrush.hatch, 1);
     EXPECT_EQ(target.markerSize, 150);
-    EXPECT_EQ(target.line.width, -25);
+    EXPECT_EQ(target.line.width, 25);
     EXPECT_EQ(target.line.pitch, 200);
     EXPECT_EQ(target.xOnU, 1);
     EXPECT_EQ(target.yOnR, 0);
@@ -250,7 +250,7 @@ TEST(ReadingDetailsForm, EveryControlShowsAndWritesItsField) {
                   "コメント行などはカウントしない(&M)");
         const std::pair<int, const char*> edits[] = {
             {kDetailsSkipLines, "5"}, {kDetailsMaxLines, "100"}, {kDetailsReadStep, "2"},
-            {kDetailsXAverage, "3"},  {kDetailsYAverage, "x"},   {kDetailsBarBase, "-1.25"}};
+            {kDetailsXAverage, "3"},  {kDetailsYAverage, "6"},   {kDetailsBarBase, "-1.25"}};
         for (auto [control, text] : edits) Type(d, control, text);
         for (int control : {kDetailsTabAsSpace, kDetailsCountAbsolute, kDetailsCountValidOnly})
             Control<QCheckBox>(d, control).click();
@@ -262,7 +262,7 @@ TEST(ReadingDetailsForm, EveryControlShowsAndWritesItsField) {
     EXPECT_EQ(entry.maxLines, 100);
     EXPECT_EQ(entry.readStep, 2);
     EXPECT_EQ(entry.xAverage, 3);
-    EXPECT_EQ(entry.yAverage, 0);  // not a number
+    EXPECT_EQ(entry.yAverage, 6);
     EXPECT_EQ(entry.barBase, -1.25);
     EXPECT_EQ(entry.tabAsSpace, 1);
     EXPECT_EQ(entry.countAbsolute, 1);

@@ -97,7 +97,7 @@ TEST(FrameForm, EveryControlReachesItsField) {
                                                       {kFrameLineWidth, &model.lineWidth}};
         int n = 0;
         for (auto [control, field] : edits) {
-            const QString typed = QString::number(11 + n++) + ".5";
+            const QString typed = QString::number(1 + n++) + ".5";
             Type(d, control, typed);
             EXPECT_EQ(*field, typed.toStdString()) << control;
         }
@@ -115,19 +115,31 @@ TEST(FrameForm, EveryControlReachesItsField) {
     EXPECT_EQ(services.colourRequests.size(), 2u);
 }
 
-TEST(SubscriptForm, EveryEditReachesItsField) {
+TEST(SubscriptForm, EveryEditReachesItsFieldWithinItsRange) {
     SubscriptDialog model(SubscriptSetting{70, 50, 20});
+    ScriptedServices messages;  // the shell's services tell the form's messages
+    SetDialogFormServices(&messages);
     Drive(model, [&](QDialog& d) {
         EXPECT_EQ(Text(d, kSubscriptSize), QString("70"));
         EXPECT_EQ(Text(d, kSubscriptSuper), QString("50"));
         EXPECT_EQ(Text(d, kSubscriptSub), QString("20"));
+        EXPECT_FALSE(Type(d, kSubscriptSize, "5%"));  // no integer
         Type(d, kSubscriptSize, "5");
         Type(d, kSubscriptSuper, "60");
         Type(d, kSubscriptSub, "30");
+        // A size of 5 is below what the setting holds: said at OK, the form stays.
+        Ok(d);
+        ASSERT_TRUE(d.isVisible());
+        ASSERT_EQ(
+            messages.MessageTexts(),
+            std::vector<std::string>{"「大きさ(%)」には 10 ～ 100 の整数を入力してください。"});
+        EXPECT_EQ(messages.messages[0].caption, "エラー");
+        EXPECT_EQ(d.focusWidget(), &Control<QLineEdit>(d, kSubscriptSize));
+        Type(d, kSubscriptSize, "15");
         Ok(d);
     });
-    // The model clamps: a size of 5 is stored as 10.
-    EXPECT_EQ(model.Stored(), (SubscriptSetting{10, 60, 30}));
+    SetDialogFormServices(nullptr);
+    EXPECT_EQ(model.Stored(), (SubscriptSetting{15, 60, 30}));
 }
 
 TEST(SizeForm, RadiosWriteTheValueAndTypingChecksTheRadio) {
@@ -150,9 +162,12 @@ TEST(SizeForm, RadiosWriteTheValueAndTypingChecksTheRadio) {
         Control<QRadioButton>(d, kSizeFree).click();
         EXPECT_EQ(model.choice, kSizeFree);
         Type(d, kSizeValue, "400");
+        Ok(d);  // beyond 300 %: the form says so and stays open
+        ASSERT_TRUE(d.isVisible());
+        Type(d, kSizeValue, "250");
         Ok(d);
     });
-    EXPECT_EQ(model.Stored(), 300);
+    EXPECT_EQ(model.Stored(), 250);
 }
 
 TEST(AboutForm, ShowsTheProgramAndEndsWithOk) {

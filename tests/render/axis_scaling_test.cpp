@@ -72,7 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
         NormalizeCase{"reciprocal_negative", 4, -0.5, -0.02, 0, 0, false, 4, -0.5, -0.02, 0.1, 1},
         NormalizeCase{"nan_from", 0, kNaN, 100, 20, 1, false, 0, 0, 100, 20, 1},
         NormalizeCase{"infinite_to", 0, 2, kInf, kNaN, 1, false, 0, 2, 3, 1, 1},
-        NormalizeCase{"unknown_type_is_linear", 9, 0, 100, 20, 1, true, 0, 0, 100, 20, 2}),
+        NormalizeCase{"unknown_type_is_linear", 9, 0, 100, 20, 1, true, 0, 0, 100, 20, 2},
+        // A span beyond the doubles would make the step infinite.
+        NormalizeCase{"overflowing_span_auto", 0, -1.7e308, 1.7e308, 1, 1, true, 0, -1e300, 1e300,
+                      1e300, 2},
+        NormalizeCase{"overflowing_span_no_step", 0, 1.7e308, -1.7e308, 0, 1, false, 0, 1e300,
+                      -1e300, 2e300, 1},
+        NormalizeCase{"overflowing_span_reciprocal", 4, -1.7e308, 1.7e308, 0, 1, true, 0, -1e300,
+                      1e300, 1e300, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NormalizeAxis, TickRangeAndLabelInterval) {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QValidator>
 #include <functional>
 
 #include "dialogs/qt/dialog_forms.h"
@@ -72,10 +73,18 @@ Widget& Control(QDialog& dialog, int control) {
 
 // Replaces an edit's text as typing does: the new text, then the signal of an
 // edit by the user.
-inline void Type(QDialog& dialog, int control, const QString& text) {
+// Types `text` over the edit's text as a user would: a text its validator
+// refuses is not taken (false), the edit keeps what it had.
+inline bool Type(QDialog& dialog, int control, const QString& text) {
     auto& edit = Control<QLineEdit>(dialog, control);
+    if (const QValidator* validator = edit.validator()) {
+        QString typed = text;
+        int position = static_cast<int>(typed.size());
+        if (validator->validate(typed, position) == QValidator::Invalid) return false;
+    }
     edit.setText(text);
     Q_EMIT edit.textEdited(text);
+    return true;
 }
 
 inline void Click(QDialog& dialog, int control) {
