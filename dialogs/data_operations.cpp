@@ -206,6 +206,8 @@ void DataOperations::DataMasks() {
         return;
     }
     MaskDialog dialog(*graph, [this, graph] {
+        // The points come back: every analysis is worked out again.
+        for (auto& entry : graph->entries) entry->recomputePending = 1;
         MarkModified(*graph);
         Redraw();
     });
@@ -236,6 +238,9 @@ void DataOperations::AddDataMask(int x1, int y1, int x2, int y2) {
     if (chosen < 0) return;
     const auto target = static_cast<std::int16_t>(chosen == kChoiceNew ? 0 : chosen + 1);
     graph->masks.push_back({target, range.xMin, range.xMax, range.yMin, range.yMax});
+    // The analyses of the masked entries are fitted again without those points.
+    for (int i = 0; i < graph->entryCount(); ++i)
+        if (target == 0 || target == i + 1) graph->entry(i).recomputePending = 1;
     MarkModified(*graph);
     Redraw();
 }

@@ -346,10 +346,14 @@ TEST_F(DataOperationsTest, AllMasksEveryEntryAndAnEntryMasksItsOwn) {
         }
     }
 
+    graph().entry(0).recomputePending = graph().entry(1).recomputePending = 0;
     services.dialogScripts.push_back(Choose({1}));
     ops.AddDataMask(x2, y2, x1, y1);
     ASSERT_EQ(graph().maskCount(), 2);
     EXPECT_EQ(graph().masks[1].target, 2);
+    // Only the masked entry's analysis is worked out again.
+    EXPECT_EQ(graph().entry(0).recomputePending, 0);
+    EXPECT_EQ(graph().entry(1).recomputePending, 1);
     EXPECT_LT(graph().masks[1].xMin, graph().masks[1].xMax);
     EXPECT_LT(graph().masks[1].yMin, graph().masks[1].yMax);
 
@@ -441,6 +445,27 @@ TEST_F(DataOperationsTest, CopyCurvesListsAnalysedEntriesAndCopiesTheCurve) {
     ASSERT_EQ(lines.size(), 5u);  // y = x² exactly through the four points
     EXPECT_EQ(lines[0].substr(0, 13), "+0.000000e+00");
     EXPECT_EQ(lines[3], "+3.000000e+00,+9.000000e+00");
+}
+
+TEST_F(DataOperationsTest, AMaskChangesTheFitThatIsCopied) {
+    WriteBytes(dir / "a.dat", "1 1\r\n2 2\r\n3 3\r\n4 12\r\n");
+    DataEntry& fit = graph().entry(0);
+    fit.kind = Kind::Polynomial;
+    fit.degree = 1;
+    fit.curveFrom = 0;
+    fit.curveTo = 4;
+    fit.curvePoints = 3;
+    ops.CopyCurves();
+    const std::string before = services.clipboard.at(0).bytes;
+    // The outlier (4, 12) masked: the line through the other three is y = x.
+    const AxisTransform t = GetAxisTransform(graph(), kAxisX, kAxisY);
+    auto px = [&](double x) { return TruncatePage(x * t.sx + t.ox); };
+    auto py = [&](double y) { return TruncatePage(y * t.sy + t.oy); };
+    services.dialogScripts.push_back(Choose({0}));
+    ops.AddDataMask(px(3.5), py(11), px(4.5), py(13));
+    ops.CopyCurves();
+    EXPECT_NE(services.clipboard.at(0).bytes, before);
+    EXPECT_EQ(Lines(services.clipboard.at(0).bytes)[2], "+4.000000e+00,+4.000000e+00");
 }
 
 // --- Pasting ---------------------------------------------------------------------------------
