@@ -19,6 +19,9 @@ ReadDataDialog::ReadDataDialog(std::vector<ReadPoint> points,
     : points_(std::move(points)), toggleCrossHair_(std::move(toggleCrossHair)) {
     caption = "\x92l\x82\xf0\x93\xc7\x82\xde";  // "値を読む"
     current_ = points_.size() / 2;
+    // The middle point may lie outside the axes: the first valid one after it.
+    for (std::size_t tries = 0; tries < points_.size() && !IsValidValue(Current().x); ++tries)
+        current_ = (current_ + 1) % points_.size();
     ShowCurrent();
 }
 

@@ -35,7 +35,8 @@ class ReadDataDialog final : public BoundDialog {
     static constexpr int kMark = 785;     // "&Mark"
     static constexpr int kAverage = 786;  // "&Average"
 
-    // `points` sorted by X, not empty. `toggleCrossHair` draws (or, drawn
+    // `points` sorted by X, not empty; the dialog starts at the middle one
+    // (or the next with a valid X). `toggleCrossHair` draws (or, drawn
     // twice, removes) the cross-hair through a page point; it is called for
     // every move, never for the opening point (the opener draws that).
     ReadDataDialog(std::vector<ReadPoint> points, std::function<void(int, int)> toggleCrossHair);

@@ -175,7 +175,10 @@ TEST(ReadDataDialog, MovesSkipInvalidXInTheirDirection) {
     ReadDataDialog dialog(SortedPoints({{MISSING_VALUE, 0}, {MISSING_VALUE, 0}, {1, 1}, {2, 2}}),
                           {});
     EXPECT_EQ(dialog.CurrentIndex(), 2u);
-    dialog.Move(-1);  // back past the two invalid points to the last
+    ReadDataDialog mostlyOutside(
+        SortedPoints({{MISSING_VALUE, 0}, {MISSING_VALUE, 0}, {MISSING_VALUE, 0}, {5, 5}}), {});
+    EXPECT_EQ(mostlyOutside.CurrentIndex(), 3u);  // the middle is invalid: the next valid
+    dialog.Move(-1);                              // back past the two invalid points to the last
     EXPECT_EQ(dialog.CurrentIndex(), 3u);
     dialog.Move(1);  // forward past them to the first valid
     EXPECT_EQ(dialog.CurrentIndex(), 2u);
