@@ -56,4 +56,21 @@ DialogEnding RunCurveRangeDialog(Services& services, DataEntry& entry, bool enab
     return RunModelDialog(services, dialog, [&] { dialog.Store(entry); });
 }
 
+std::optional<NumberField> CurveRangeDialog::Number(int control) {
+    switch (control) {
+        case 513:
+            return NumberField{"From", DecimalRange(-kMaxDialogValue, kMaxDialogValue)};
+        case 514:
+            return NumberField{"To", DecimalRange(-kMaxDialogValue, kMaxDialogValue)};
+        case 515:
+            return NumberField{"Division", IntegerRange(-1, 3999)};
+        case 675:
+            return NumberField{"線幅", MillimetreRange(0, kMaxLineWidthMm)};
+        case 768:
+            return NumberField{"ピッチ", MillimetreRange(0, kMaxPitchMm)};
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace vexo

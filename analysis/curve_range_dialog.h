@@ -2,12 +2,15 @@
 // an analysis curve, and whether the fit uses points outside the axes.
 #pragma once
 
+#include <optional>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "document/graph_model.h"
 #include "platform/dialog_model.h"
+#include "platform/dialog_numbers.h"
 
 namespace vexo {
 
@@ -32,6 +35,10 @@ struct CurveRangeDialog : DialogModel {
     const char* TemplateName() const override { return "SET_RENZOKU"; }
 
     static CurveRangeDialog From(const DataEntry& entry, bool enableOutsideRange);
+    // The ranges of the number edits, nullopt for other controls: a curve
+    // block holds at most 4000 points (a division of 3999; less than 2 draws
+    // the least block).
+    static std::optional<NumberField> Number(int control);
     // Range, point count (the division + 1, 0 + 1 for a text that is no
     // unsigned number, at most 32767), spacing, the curve's pen and, when the
     // check box is enabled, the outside-range flag.

@@ -40,4 +40,10 @@ DialogEnding RunLsqDialog(Services& services, DataEntry& entry, Kind kind) {
     return RunModelDialog(services, dialog, [&] { dialog.Store(entry); });
 }
 
+std::optional<NumberField> LsqDialog::Number(int control) {
+    if (control != 673 && control != 674) return std::nullopt;
+    return NumberField{control == 673 ? "x0" : "y0",
+                       DecimalRange(-kMaxDialogValue, kMaxDialogValue)};
+}
+
 }  // namespace vexo

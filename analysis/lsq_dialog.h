@@ -2,11 +2,14 @@
 // least-squares fit.
 #pragma once
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
 #include "document/graph_model.h"
 #include "platform/dialog_model.h"
+#include "platform/dialog_numbers.h"
 
 namespace vexo {
 
@@ -27,6 +30,8 @@ struct LsqDialog : DialogModel {
 
     // The dialog for fitting `entry` with the model `kind` (2, 16, 32 or 64).
     static LsqDialog From(const DataEntry& entry, Kind kind);
+    // The ranges of the number edits, nullopt for other controls.
+    static std::optional<NumberField> Number(int control);
     // The degree (the selected index for kind 2, else 1), the fixed-point
     // flag and the fixed point.
     void Store(DataEntry& entry) const;

@@ -25,4 +25,11 @@ void EditUserConstants(Graph& graph, Services& services, const AnalysisCommandHo
     if (hooks.repaint) hooks.repaint(graph);
 }
 
+std::optional<NumberField> UserConstantDialog::Number(int control) {
+    const int k = control - kFirstEdit;
+    if (k < 0 || k >= kConstantCount) return std::nullopt;
+    return NumberField{std::string(1, static_cast<char>('a' + k)),
+                       DecimalRange(-kMaxDialogValue, kMaxDialogValue)};
+}
+
 }  // namespace vexo

@@ -2,12 +2,15 @@
 // 667 "定数設定(&P)" that edits them.
 #pragma once
 
+#include <optional>
+
 #include <array>
 #include <string>
 
 #include "analysis/command_hooks.h"
 #include "document/graph_model.h"
 #include "platform/dialog_model.h"
+#include "platform/dialog_numbers.h"
 
 namespace vexo {
 
@@ -26,6 +29,8 @@ struct UserConstantDialog : DialogModel {
     const char* TemplateName() const override { return "SET_USERCONSTANT"; }
 
     static UserConstantDialog From(const Graph& graph);
+    // The ranges of the edits, nullopt for other controls.
+    static std::optional<NumberField> Number(int control);
     // The decimal numbers of the edits (18 characters each) become the constants.
     void Store(Graph& graph) const;
 };

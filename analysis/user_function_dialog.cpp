@@ -44,4 +44,13 @@ DialogEnding RunUserFunctionDialog(Services& services, GeneralFitBlock& block) {
     return RunModelDialog(services, dialog, [&] { dialog.Store(block); });
 }
 
+std::optional<NumberField> UserFunctionDialog::Number(int control) {
+    // The tolerance is read as its absolute value.
+    if (control == 796) return NumberField{"許容誤差(%)", DecimalRange(-100, 100)};
+    const int k = control - 787;
+    if (k < 0 || k >= kConstantCount) return std::nullopt;
+    return NumberField{std::string(1, static_cast<char>('a' + k)) + " の初期値",
+                       DecimalRange(-kMaxDialogValue, kMaxDialogValue)};
+}
+
 }  // namespace vexo

@@ -2,11 +2,14 @@
 // derivatives, the parameters' free flags and initial values, the tolerance.
 #pragma once
 
+#include <optional>
+
 #include <array>
 #include <string>
 
 #include "document/graph_model.h"
 #include "platform/dialog_model.h"
+#include "platform/dialog_numbers.h"
 
 namespace vexo {
 
@@ -26,6 +29,9 @@ struct UserFunctionDialog : DialogModel {
     const char* TemplateName() const override { return "SET_USERFUNCTION"; }
 
     static UserFunctionDialog From(const GeneralFitBlock& block);
+    // The ranges of the number edits (initial values and the tolerance in
+    // percent), nullopt for other controls.
+    static std::optional<NumberField> Number(int control);
     // Texts go back as code page 932 (a text with a character that code page
     // 932 cannot hold keeps its old value), cut to 199 bytes; the tolerance is
     // stored as its absolute value, 0.1 when that is below 0.01.

@@ -15,6 +15,7 @@
 #include "dialogs/qt/dialog_forms.h"
 #include "dialogs/qt/field_binding.h"
 #include "dialogs/qt/model_form.h"
+#include "dialogs/qt/number_validator.h"
 #include "dialogs/qt/peak_fit_form.h"
 #include "platform/common_dialogs.h"
 
@@ -33,9 +34,12 @@ void RegisterModel(const char* templateName, Run run) {
     });
 }
 
-QLineEdit* NumberEdit(ModelForm& form, int control, std::string& field) {
+// A number edit bound to `field`, checked against the model's range of it.
+QLineEdit* NumberEdit(ModelForm& form, int control, std::string& field,
+                      std::optional<NumberField> number) {
     QLineEdit* edit = form.AddEdit(control, kNumberEdit);
     BindEdit(*edit, field);
+    if (number) CheckNumberAtOk(form, *edit, std::move(*number));
     return edit;
 }
 
@@ -48,8 +52,10 @@ DialogEnding RunLsq(QWidget* parent, LsqDialog& model) {
     QCheckBox* fixed = form.AddCheck(672, "特定点通過");
     BindCheck(*fixed, model.throughFixedPoint);
     fields->addRow(fixed);
-    fields->addRow(form.AddLabel(0, "x0"), NumberEdit(form, 673, model.fixedX));
-    fields->addRow(form.AddLabel(0, "y0"), NumberEdit(form, 674, model.fixedY));
+    fields->addRow(form.AddLabel(0, "x0"),
+                   NumberEdit(form, 673, model.fixedX, LsqDialog::Number(673)));
+    fields->addRow(form.AddLabel(0, "y0"),
+                   NumberEdit(form, 674, model.fixedY, LsqDialog::Number(674)));
     auto* column = new QVBoxLayout(&form);
     column->addLayout(fields);
     column->addLayout(form.AddOkCancel());
@@ -76,14 +82,16 @@ DialogEnding RunUserFunction(QWidget* parent, UserFunctionDialog& model) {
         QLineEdit* derivative = form.AddEdit(778 + k, kTextEdit);
         BindEdit(*derivative, model.derivatives[i]);
         grid->addWidget(free, k + 1, 0);
-        grid->addWidget(NumberEdit(form, 787 + k, model.initial[i]), k + 1, 1);
+        grid->addWidget(
+            NumberEdit(form, 787 + k, model.initial[i], UserFunctionDialog::Number(787 + k)), k + 1,
+            1);
         grid->addWidget(form.AddLabel(0, "df/d" + letter + "="), k + 1, 2);
         grid->addWidget(derivative, k + 1, 3);
     }
     column->addLayout(grid);
     auto* tolerance = new QHBoxLayout;
     tolerance->addWidget(form.AddLabel(0, "許容誤差(%)"));
-    tolerance->addWidget(NumberEdit(form, 796, model.tolerance));
+    tolerance->addWidget(NumberEdit(form, 796, model.tolerance, UserFunctionDialog::Number(796)));
     tolerance->addStretch();
     column->addLayout(tolerance);
     column->addLayout(form.AddOkCancel());
@@ -99,9 +107,11 @@ QGroupBox* PenControls(ModelForm& form, CurveRangeDialog& model) {
     fields->addRow(form.AddLabel(0, "線種"), type);
     QLineEdit* width = form.AddEdit(675);
     BindEdit(*width, model.width);
+    CheckNumberAtOk(form, *width, *CurveRangeDialog::Number(675));
     fields->addRow(form.AddLabel(0, "線幅"), width);
     QLineEdit* pitch = form.AddEdit(768);
     BindEdit(*pitch, model.pitch);
+    CheckNumberAtOk(form, *pitch, *CurveRangeDialog::Number(768));
     fields->addRow(form.AddLabel(0, "ピッチ"), pitch);
     QPushButton* colour = form.AddButton(676, "線色(&C)");
     colour->setEnabled(DialogFormServices() != nullptr);
@@ -121,7 +131,8 @@ DialogEnding RunCurveRange(QWidget* parent, CurveRangeDialog& model) {
         {513, "&From:"}, {514, "&To:"}, {515, "&Division:"}};
     std::string* targets[] = {&model.from, &model.to, &model.division};
     for (std::size_t i = 0; i < 3; ++i) {
-        QLineEdit* edit = NumberEdit(form, edits[i].first, *targets[i]);
+        QLineEdit* edit =
+            NumberEdit(form, edits[i].first, *targets[i], CurveRangeDialog::Number(edits[i].first));
         QLabel* label = form.AddLabel(0, edits[i].second);
         label->setBuddy(edit);
         fields->addRow(label, edit);
@@ -192,7 +203,8 @@ DialogEnding RunUserConstant(QWidget* parent, UserConstantDialog& model) {
     for (int k = 0; k < kConstantCount; ++k) {
         const auto i = static_cast<std::size_t>(k);
         fields->addRow(form.AddLabel(0, UserConstantDialog::kLabels[i]),
-                       NumberEdit(form, UserConstantDialog::kFirstEdit + k, model.values[i]));
+                       NumberEdit(form, UserConstantDialog::kFirstEdit + k, model.values[i],
+                                  UserConstantDialog::Number(UserConstantDialog::kFirstEdit + k)));
     }
     column->addLayout(fields);
     column->addLayout(form.AddOkCancel());

@@ -13,8 +13,8 @@
 #include <QValidator>
 
 #include "dialogs/qt/model_form.h"
+#include "dialogs/qt/number_validator.h"
 #include "platform/encoding.h"
-#include "platform/services.h"
 
 namespace vexo {
 
@@ -55,43 +55,6 @@ class ListEnterFilter final : public QObject {
     BoundForm& binding_;
     int control_;
 };
-
-// What a number field takes: text no typing can make a number of its range is
-// refused as it is typed; a number out of the range may be typed on the way
-// to another and is named at OK.
-class NumberValidator final : public QValidator {
-  public:
-    NumberValidator(QObject* parent, const NumberRange& range)
-        : QValidator(parent), range_(range) {}
-    State validate(QString& input, int&) const override {
-        switch (CheckNumberText(input.toStdString(), range_)) {
-            case NumberState::Acceptable:
-                return Acceptable;
-            case NumberState::Intermediate:
-                return Intermediate;
-            case NumberState::Invalid:
-                break;
-        }
-        return Invalid;
-    }
-
-  private:
-    NumberRange range_;
-};
-
-// Tells the user through the shell's services, or, without them, in a box of
-// the form's own over it.
-void ShowRangeMessage(QWidget& form, const std::string& text) {
-    if (Services* services = DialogFormServices()) {
-        services->ShowMessage(
-            {"エラー", text, MessageIcon::Warning, MessageButtons::Ok, MessageResult::Ok, false});
-        return;
-    }
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("エラー"), Utf8Text(text),
-                                QMessageBox::Ok, &form);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-}
 
 }  // namespace
 

@@ -132,6 +132,33 @@ TEST_F(CurveRangeForm, RangeSpacingPenAndOutsideRange) {
     EXPECT_EQ(entry.curveLine.width, 80);
 }
 
+// A curve block holds at most 4000 points; a pen no wider than a page allows.
+TEST_F(CurveRangeForm, NumbersOutOfTheirRangeAreNamedAtOk) {
+    SetDialogFormServices(&services);
+    CurveRangeDialog model = CurveRangeDialog::From(DataEntry{}, false);
+    const DialogEnding ending = Drive(model, [&](QDialog& d) {
+        EXPECT_FALSE(Type(d, 675, "1e308"));  // no millimetre text
+        EXPECT_FALSE(Type(d, 513, "abc"));
+        Type(d, 515, "5000");
+        Ok(d);
+        ASSERT_TRUE(d.isVisible());
+        EXPECT_EQ(
+            services.MessageTexts(),
+            std::vector<std::string>{"「Division」には -1 ～ 3999 の整数を入力してください。"});
+        Type(d, 515, "50");
+        Type(d, 675, "20");
+        CloseBox(d);  // the close box stores too, so it is held as well
+        ASSERT_TRUE(d.isVisible());
+        EXPECT_EQ(services.MessageTexts().back(),
+                  "「線幅」には 0 ～ 10 の数値を入力してください。");
+        Type(d, 675, "0.5");
+        Ok(d);
+    });
+    EXPECT_EQ(ending, DialogEnding::Ok);
+    EXPECT_EQ(model.division, "50");
+    EXPECT_EQ(model.width, "0.5");
+}
+
 TEST_F(CurveRangeForm, OutsideRangeDisabledUnlessAskedAndNoChooserWithoutServices) {
     CurveRangeDialog model = CurveRangeDialog::From(DataEntry{}, false);
     Drive(model, [&](QDialog& d) {
