@@ -64,4 +64,12 @@ void PeakFitDialog::ShowPage(int newPage) {
     }
 }
 
+std::optional<NumberField> PeakFitDialog::Number(int control) {
+    // 0 reads as the smallest tolerance, 0.01.
+    if (control == 2024) return NumberField{"精度", DecimalRange(0, 10)};
+    const int n = control - kFirstValueEdit;
+    if (n < 0 || n >= 3 * kPeaksPerPage) return std::nullopt;
+    return NumberField{kParameterLabels[n % 3], DecimalRange(-kMaxDialogValue, kMaxDialogValue)};
+}
+
 }  // namespace vexo

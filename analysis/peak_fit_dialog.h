@@ -3,11 +3,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ext/vexoext.h"
 #include "platform/dialog_model.h"
+#include "platform/dialog_numbers.h"
 
 namespace vexo {
 
@@ -38,6 +40,9 @@ struct PeakFitDialog : DialogModel {
 
     // The dialog on `settings`, page 1 ("1～3") shown.
     static PeakFitDialog From(const VexoExtPeakSettings& settings);
+    // The ranges of the value edits and of the tolerance (what Store clamps
+    // it to), nullopt for other controls.
+    static std::optional<NumberField> Number(int control);
 
     // Whether page button 2021 or 2022 is enabled: the button of the visible page is not.
     bool PageButtonEnabled(int control) const;

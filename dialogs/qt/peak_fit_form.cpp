@@ -7,6 +7,7 @@
 
 #include "dialogs/qt/field_binding.h"
 #include "dialogs/qt/model_form.h"
+#include "dialogs/qt/number_validator.h"
 
 namespace vexo {
 namespace {
@@ -33,6 +34,8 @@ class PeakFitForm final : public ModelForm {
                 edits_[static_cast<std::size_t>(n)] =
                     AddEdit(PeakFitDialog::kFirstValueEdit + n, kNumberEdit);
                 BindEdit(*edits_[static_cast<std::size_t>(n)], model.values[r][q]);
+                CheckNumberAtOk(*this, *edits_[static_cast<std::size_t>(n)],
+                                *PeakFitDialog::Number(PeakFitDialog::kFirstValueEdit + n));
                 grid->addWidget(checks_[static_cast<std::size_t>(n)], row + 1, 2 * p);
                 grid->addWidget(edits_[static_cast<std::size_t>(n)], row + 1, 2 * p + 1);
             }
@@ -45,6 +48,7 @@ class PeakFitForm final : public ModelForm {
         settings->addWidget(count);
         QLineEdit* tolerance = AddEdit(kToleranceEdit, kNumberEdit);
         BindEdit(*tolerance, model.tolerance);
+        CheckNumberAtOk(*this, *tolerance, *PeakFitDialog::Number(kToleranceEdit));
         QLabel* label = AddLabel(0, "精度(&L)");
         label->setBuddy(tolerance);
         settings->addWidget(label);

@@ -274,6 +274,9 @@ TEST(PeakFitForm, TwoPagesOfThreePeaks) {
         Type(d, 2019, "99");
         Control<QComboBox>(d, 2023).setCurrentIndex(5);
         Type(d, 2024, "50");
+        Ok(d);  // beyond the tolerance the fit takes: the form stays open
+        ASSERT_TRUE(d.isVisible());
+        Type(d, 2024, "10");
         Ok(d);
     });
     EXPECT_EQ(ending, DialogEnding::Ok);
@@ -283,7 +286,7 @@ TEST(PeakFitForm, TwoPagesOfThreePeaks) {
     EXPECT_EQ(model.settings.freeFlags[5][2], 0);
     EXPECT_EQ(model.settings.initialValues[5][2], 99.0);
     EXPECT_EQ(model.settings.peakCount, 6);
-    EXPECT_EQ(model.settings.tolerance, 10.0);  // clamped by the model
+    EXPECT_EQ(model.settings.tolerance, 10.0);
 }
 
 }  // namespace
