@@ -41,7 +41,13 @@ constexpr std::string_view kGreekLetters = "abgdezhqiklmnxoprstufcyw";
 
 std::vector<int> ScanGraParameters(std::string_view line, std::size_t limit) {
     std::vector<int> values;
-    if (line.size() <= 2) return values;
+    ScanGraParameters(line, limit, values);
+    return values;
+}
+
+void ScanGraParameters(std::string_view line, std::size_t limit, std::vector<int>& values) {
+    values.clear();
+    if (line.size() <= 2) return;
     std::string_view s = line.substr(2);
     std::size_t i = 0;
     int value = 0;
@@ -50,7 +56,6 @@ std::vector<int> ScanGraParameters(std::string_view line, std::size_t limit) {
         if (i >= s.size() || s[i] != ',') break;
         ++i;
     }
-    return values;
 }
 
 std::string_view GraCommandText(std::string_view line) {
@@ -62,7 +67,10 @@ std::string_view GraCommandText(std::string_view line) {
 }
 
 std::string GraKanjiText(std::string_view line) {
-    std::string_view text = GraCommandText(line);
+    return DropGraKanjiBackslashes(GraCommandText(line));
+}
+
+std::string DropGraKanjiBackslashes(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {

@@ -20,6 +20,9 @@ constexpr std::size_t kGraLineLimit = 300;
 // clamped to the 32-bit range. Values the scan did not reach are not returned
 // (the caller reads them as 0).
 std::vector<int> ScanGraParameters(std::string_view line, std::size_t limit);
+// The same into `values` (emptied first), so that a caller scanning many lines
+// reuses one buffer.
+void ScanGraParameters(std::string_view line, std::size_t limit, std::vector<int>& values);
 
 // The i-th parameter, 0 when the scan did not reach it.
 inline int Parameter(const std::vector<int>& values, std::size_t i) {
@@ -33,6 +36,8 @@ std::string_view GraCommandText(std::string_view line);
 // The text of a K command: GraCommandText with every backslash that starts a
 // character dropped (a 0x5C trail byte of a double-byte character stays).
 std::string GraKanjiText(std::string_view line);
+// The same for a text already taken from its line (GraCommandText).
+std::string DropGraKanjiBackslashes(std::string_view text);
 
 // One piece of a K text drawn with the Greek replacement on: a run of text in
 // the current font, or one Greek letter as its single-byte Symbol-font code.

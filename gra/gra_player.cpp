@@ -8,18 +8,22 @@
 #include <numbers>
 #include <span>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+
 #include "data/line_reader.h"
 #include "gra/gra_command.h"
+#include "gra/gra_draw_filter.h"
+#include "gra/gra_program.h"
+#include "gra/gra_program_cache.h"
 #include "surface/surface.h"
 
 namespace vexo {
 
 namespace {
-
-constexpr std::string_view kGraHeader = "Plotek GRA file";
-
-// A polygon line holds at most this many numbers (n, fill and the points).
-constexpr std::size_t kMaxParameters = kGraLineLimit / 2 + 2;
 
 constexpr std::array<SurfaceColour, 8> kColours{0x000000, 0xFF0000, 0x00FF00, 0xFFFF00,
                                                 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
@@ -53,10 +57,16 @@ class GraPlayer {
           d_(options.scale),
           anchor_(options.anchor),
           origin_(options.anchor),
-          clipping_(options.clipping) {}
+          clipping_(options.clipping),
+          filter_(surface) {}
 
     void Begin();
-    void Command(std::string_view line);
+    // Looks through `source` without drawing: the index of the last command
+    // whose opaque fill covers all the surface shows (0 when there is none).
+    std::size_t LastCoveringFill(GraCommandSource& source);
+    // One command; with `draw` false only its effect on the state and on the
+    // covered rectangle.
+    void Command(const GraCommand& command, bool draw);
     SurfaceRect Covered() const { return covered_; }
 
   private:
@@ -71,22 +81,28 @@ class GraPlayer {
         Cover(SurfacePoint{r.left, r.top});
         Cover(SurfacePoint{r.right, r.bottom});
     }
-    // Draws a closed shape filled (fill = 1) or outlined; unfilled shapes need w ≥ 1.
+    // How far an outline of the current pen reaches beyond its geometry.
+    int OutlineReach() const { return w_ / 2 + 1; }
+    // Draws a closed shape with the bounds `box` filled (fill = 1) or outlined;
+    // unfilled shapes need w ≥ 1. `key` names the shape for the draw filter.
     template <class Draw>
-    void Shape(int fill, Draw draw);
+    void Shape(int fill, const SurfaceRect& box, std::span<const int> key, Draw draw);
     void MoveCurrent(SurfacePoint p);
 
-    void Pen(const std::vector<int>& v);
-    void Rectangle(const std::vector<int>& v);
-    void Circle(const std::vector<int>& v);
+    void Pen(const GraCommand& v);
+    void Rectangle(const GraCommand& v);
+    void Circle(const GraCommand& v);
     void FilledPie(const SurfaceRect& box, SurfacePoint centre, int a1, int a2);
-    void Polygon(const std::vector<int>& v);
-    void Font(const std::vector<int>& v);
-    void Text(std::string_view line, bool kanji);
-    void Line(const std::vector<int>& v);
-    void Dot(const std::vector<int>& v);
+    void Polygon(const GraCommand& v);
+    void Font(const GraCommand& v);
+    void Text(std::string_view text, bool kanji);
+    void Line(const GraCommand& v);
+    void Dot(const GraCommand& v);
     void LineTo(SurfacePoint p);
-    void View(const std::vector<int>& v);
+    void View(const GraCommand& v);
+    bool ViewClips(const GraCommand& v) const {
+        return clipping_ && v.Value(5) == 1 && v.Value(0) != 4;
+    }
 
     Surface& s_;
     const TextMeasurer& reference_;
@@ -101,6 +117,9 @@ class GraPlayer {
     int slot_ = 0;
     SurfacePoint current_;
     SurfaceRect covered_ = kEmptyGraRect;
+    GraDrawFilter filter_;
+    bool drawing_ = true;
+    std::vector<int> key_;  // a polygon's name for the filter
 };
 
 void GraPlayer::Begin() {
@@ -109,6 +128,7 @@ void GraPlayer::Begin() {
         const double right = 30000.0 * m.viewportExt.cx / m.windowExt.cx + 0.5;
         const double bottom = 30000.0 * m.viewportExt.cy / m.windowExt.cy + 0.5;
         s_.SelectClipRect(SurfaceRect{0, 0, static_cast<int>(right), static_cast<int>(bottom)});
+        filter_.ClipChanged(s_);
     }
     s_.SetTextAlign({TextHAlign::Left, TextVAlign::Baseline, false});
     s_.SelectPen(pen_);
@@ -120,6 +140,27 @@ void GraPlayer::Begin() {
     s_.MoveTo(current_.x, current_.y);
 }
 
+std::size_t GraPlayer::LastCoveringFill(GraCommandSource& source) {
+    std::size_t last = 0;
+    // Under a clip of the file's own the fill no longer reaches every visible pixel.
+    bool clipped = false;
+    GraCommand c;
+    std::size_t i = 0;
+    while (source.NextViewOrFill(c, i)) {
+        if (c.letter == 'V') {
+            origin_ = {Clamp(std::int64_t{anchor_.x} + Length(c.Value(1))),
+                       Clamp(std::int64_t{anchor_.y} + Length(c.Value(2)))};
+            clipped = clipped || ViewClips(c);
+        } else if (!clipped) {
+            const SurfacePoint a = Point(c.Value(1), c.Value(2));
+            const SurfacePoint b = Point(c.Value(3), c.Value(4));
+            if (filter_.Covers({a.x, a.y, b.x, b.y})) last = i;
+        }
+    }
+    origin_ = anchor_;
+    return last;
+}
+
 void GraPlayer::Cover(SurfacePoint p) {
     covered_.left = std::min(covered_.left, p.x);
     covered_.top = std::min(covered_.top, p.y);
@@ -128,15 +169,18 @@ void GraPlayer::Cover(SurfacePoint p) {
 }
 
 template <class Draw>
-void GraPlayer::Shape(int fill, Draw draw) {
+void GraPlayer::Shape(int fill, const SurfaceRect& box, std::span<const int> key, Draw draw) {
+    if (!drawing_) return;
     if (fill == 1) {
+        if (filter_.Outside(box, 1)) return;
         s_.SelectPen({PenStyle::Solid, 0, fill_});
         s_.SelectBrush({BrushStyle::Solid, fill_, HatchStyle::Horizontal});
-        draw();
+        if (!filter_.Repeated(s_, key)) draw();
         s_.SelectPen(pen_);
     } else if (w_ >= 1) {
+        if (filter_.Outside(box, OutlineReach())) return;
         s_.SelectBrush({BrushStyle::Null, fill_, HatchStyle::Horizontal});
-        draw();
+        if (!filter_.Repeated(s_, key)) draw();
     }
 }
 
@@ -146,11 +190,9 @@ void GraPlayer::MoveCurrent(SurfacePoint p) {
     Cover(p);
 }
 
-void GraPlayer::Command(std::string_view line) {
-    if (line.empty()) return;
-    const std::size_t limit = line[0] == 'D' ? kMaxParameters : 9;
-    const std::vector<int> v = ScanGraParameters(line, limit);
-    switch (line[0]) {
+void GraPlayer::Command(const GraCommand& v, bool draw) {
+    drawing_ = draw;
+    switch (v.letter) {
         case 'A':
             return Pen(v);
         case 'B':
@@ -162,24 +204,23 @@ void GraPlayer::Command(std::string_view line) {
         case 'F':
             return Font(v);
         case 'K':
-            return Text(line, true);
+            return Text(v.text, true);
         case 'L':
             return Line(v);
         case 'M':
-            return MoveCurrent(Point(Parameter(v, 1), Parameter(v, 2)));
+            return MoveCurrent(Point(v.Value(1), v.Value(2)));
         case 'N':
-            return MoveCurrent(
-                {Clamp(static_cast<std::int64_t>(current_.x) + Length(Parameter(v, 1))),
-                 Clamp(static_cast<std::int64_t>(current_.y) + Length(Parameter(v, 2)))});
+            return MoveCurrent({Clamp(static_cast<std::int64_t>(current_.x) + Length(v.Value(1))),
+                                Clamp(static_cast<std::int64_t>(current_.y) + Length(v.Value(2)))});
         case 'O':
-            fill_ = ColourOf(Parameter(v, 1));
+            fill_ = ColourOf(v.Value(1));
             return;
         case 'P':
             return Dot(v);
         case 'S':
-            return Text(line, false);
+            return Text(v.text, false);
         case 'T':
-            return LineTo(Point(Parameter(v, 1), Parameter(v, 2)));
+            return LineTo(Point(v.Value(1), v.Value(2)));
         case 'V':
             return View(v);
         default:
@@ -187,38 +228,50 @@ void GraPlayer::Command(std::string_view line) {
     }
 }
 
-void GraPlayer::Pen(const std::vector<int>& v) {
-    w_ = Length(Parameter(v, 2));
-    pen_ = {PenStyleOf(Parameter(v, 1)), std::max(w_, 0), ColourOf(Parameter(v, 3))};
+void GraPlayer::Pen(const GraCommand& v) {
+    w_ = Length(v.Value(2));
+    pen_ = {PenStyleOf(v.Value(1)), std::max(w_, 0), ColourOf(v.Value(3))};
     s_.SelectPen(pen_);
 }
 
-void GraPlayer::Rectangle(const std::vector<int>& v) {
-    const SurfacePoint a = Point(Parameter(v, 1), Parameter(v, 2));
-    const SurfacePoint b = Point(Parameter(v, 3), Parameter(v, 4));
+void GraPlayer::Rectangle(const GraCommand& v) {
+    const SurfacePoint a = Point(v.Value(1), v.Value(2));
+    const SurfacePoint b = Point(v.Value(3), v.Value(4));
     Cover(a);
     Cover(b);
-    Shape(Parameter(v, 5), [&] { s_.Rectangle({a.x, a.y, b.x, b.y}); });
+    const int fill = v.Value(5);
+    SurfaceRect r{a.x, a.y, b.x, b.y};
+    // Edges far outside are brought in; a dashed outline keeps its length, and so its dashes.
+    if (fill == 1) {
+        r = filter_.Clamped(r, 1);
+    } else if (pen_.style == PenStyle::Solid) {
+        r = filter_.Clamped(r, OutlineReach());
+    }
+    const int key[] = {'B', fill, r.left, r.top, r.right, r.bottom};
+    Shape(fill, r, key, [&] { s_.Rectangle(r); });
 }
 
-void GraPlayer::Circle(const std::vector<int>& v) {
-    const int q = Parameter(v, 0);
-    const SurfacePoint c = Point(Parameter(v, 1), Parameter(v, 2));
-    const int rx = std::abs(Length(Parameter(v, 3)));
-    const int ry = q < 5 ? rx : std::abs(Length(Parameter(v, 5)));
+void GraPlayer::Circle(const GraCommand& v) {
+    const int q = v.Value(0);
+    const SurfacePoint c = Point(v.Value(1), v.Value(2));
+    const int rx = std::abs(Length(v.Value(3)));
+    const int ry = q < 5 ? rx : std::abs(Length(v.Value(5)));
     const SurfaceRect box{Clamp(std::int64_t{c.x} - rx), Clamp(std::int64_t{c.y} - ry),
                           Clamp(std::int64_t{c.x} + rx), Clamp(std::int64_t{c.y} + ry)};
     Cover(box);
-    const int fill = Parameter(v, 4);
+    const int fill = v.Value(4);
     if (q < 6) {
-        Shape(fill, [&] { s_.Ellipse(box); });
+        const int key[] = {'C', fill, box.left, box.top, box.right, box.bottom};
+        Shape(fill, box, key, [&] { s_.Ellipse(box); });
         return;
     }
-    const int a1 = NormalAngle(Parameter(v, 6));
-    const int a2 = NormalAngle(Parameter(v, 7));
+    const int a1 = NormalAngle(v.Value(6));
+    const int a2 = NormalAngle(v.Value(7));
+    const int key[] = {'C', fill, box.left, box.top, box.right, box.bottom, a1, a2};
     if (fill == 1) {
-        Shape(fill, [&] { FilledPie(box, c, a1, a2); });
-    } else if (w_ >= 1) {
+        Shape(fill, box, key, [&] { FilledPie(box, c, a1, a2); });
+    } else if (w_ >= 1 && drawing_ && !filter_.Outside(box, OutlineReach()) &&
+               !filter_.Repeated(s_, key)) {
         const double rxd = rx;
         const double ryd = ry;
         auto at = [&](int a) {
@@ -250,26 +303,34 @@ void GraPlayer::FilledPie(const SurfaceRect& box, SurfacePoint c, int a1, int a2
     s_.Polygon(triangle);
 }
 
-void GraPlayer::Polygon(const std::vector<int>& v) {
-    const std::size_t present = v.size() > 2 ? (v.size() - 2) / 2 : 0;
-    const std::size_t n = std::min(static_cast<std::size_t>(std::max(Parameter(v, 0), 0)), present);
+void GraPlayer::Polygon(const GraCommand& v) {
+    const std::size_t present = v.values.size() > 2 ? (v.values.size() - 2) / 2 : 0;
+    const std::size_t n = std::min(static_cast<std::size_t>(std::max(v.Value(0), 0)), present);
     std::vector<SurfacePoint> points;
     points.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
-        points.push_back(Point(v[2 + 2 * i], v[3 + 2 * i]));
+        points.push_back(Point(v.values[2 + 2 * i], v.values[3 + 2 * i]));
         Cover(points.back());
     }
     if (points.size() < 2) return;
-    Shape(Parameter(v, 1), [&] { s_.Polygon(points); });
+    SurfaceRect box{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (const SurfacePoint& p : points) {
+        box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
+               std::max(box.bottom, p.y)};
+    }
+    const int fill = v.Value(1);
+    key_.assign({'D', fill});
+    for (const SurfacePoint& p : points) key_.insert(key_.end(), {p.x, p.y});
+    Shape(fill, box, key_, [&] { s_.Polygon(points); });
 }
 
-void GraPlayer::Font(const std::vector<int>& v) {
-    slot_ = std::clamp(Parameter(v, 1), 0, kGraFontSlots - 1);
-    const int style = Parameter(v, 2);
+void GraPlayer::Font(const GraCommand& v) {
+    slot_ = std::clamp(v.Value(1), 0, kGraFontSlots - 1);
+    const int style = v.Value(2);
     // Within 32 bits, so that size·d cannot overflow.
     const std::int64_t size = std::clamp<std::int64_t>(
-        Parameter(v, 0) == 6 ? std::int64_t{Parameter(v, 3)} * 100 : std::int64_t{Parameter(v, 7)},
-        INT32_MIN, INT32_MAX);
+        v.Value(0) == 6 ? std::int64_t{v.Value(3)} * 100 : std::int64_t{v.Value(7)}, INT32_MIN,
+        INT32_MAX);
     SurfaceFont& f = fonts_.slots[static_cast<std::size_t>(slot_)];
     // The slots are font descriptions of 16-bit fields, as Pictor.ini stores them.
     f.lfHeight =
@@ -279,20 +340,20 @@ void GraPlayer::Font(const std::vector<int>& v) {
     f.lfItalic = style == 2 || style == 3 ? 1 : 0;
     // A direction counts quarter turns clockwise from the file's point of view:
     // direction 1 is −900 there, i.e. an escapement of 900 (upwards).
-    f.lfEscapement = NormalAngle(std::int64_t{Parameter(v, 6)} * 900);
+    f.lfEscapement = NormalAngle(std::int64_t{v.Value(6)} * 900);
     f.lfOrientation = f.lfEscapement;
-    s_.SetTextColour(ColourOf(Parameter(v, 5)));
+    s_.SetTextColour(ColourOf(v.Value(5)));
     s_.SelectFont(f);
 }
 
-void GraPlayer::Text(std::string_view line, bool kanji) {
+void GraPlayer::Text(std::string_view text, bool kanji) {
     std::vector<GraTextPiece> pieces;
     if (kanji && fonts_.greekReplacement) {
-        pieces = SplitGreekLetters(GraKanjiText(line));
+        pieces = SplitGreekLetters(DropGraKanjiBackslashes(text));
     } else if (kanji) {
-        pieces.push_back({GraKanjiText(line), false});
+        pieces.push_back({DropGraKanjiBackslashes(text), false});
     } else {
-        pieces.push_back({std::string(GraCommandText(line)), false});
+        pieces.push_back({std::string(text), false});
     }
     if (pieces.empty() || pieces.front().bytes.empty()) return;
     const SurfaceFont& font = fonts_.slots[static_cast<std::size_t>(slot_)];
@@ -308,7 +369,10 @@ void GraPlayer::Text(std::string_view line, bool kanji) {
     for (const GraTextPiece& piece : pieces) {
         const SurfaceFont& f = piece.greek ? greek : font;
         if (piece.greek || &piece != &pieces.front()) s_.SelectFont(f);
-        s_.TextOut(current_.x, current_.y, piece.bytes);
+        if (drawing_) {
+            s_.TextOut(current_.x, current_.y, piece.bytes);
+            filter_.DrewOther();
+        }
         const TextExtent extent = reference_.Measure(f, piece.bytes);
         if (height == 0) height = extent.height;
         current_ = {Clamp(current_.x + static_cast<std::int64_t>(extent.width * std::cos(e))),
@@ -322,44 +386,49 @@ void GraPlayer::Text(std::string_view line, bool kanji) {
                        Clamp(current_.y + static_cast<std::int64_t>(-height * std::cos(e)))});
 }
 
-void GraPlayer::Line(const std::vector<int>& v) {
-    MoveCurrent(Point(Parameter(v, 1), Parameter(v, 2)));
-    LineTo(Point(Parameter(v, 3), Parameter(v, 4)));
+void GraPlayer::Line(const GraCommand& v) {
+    MoveCurrent(Point(v.Value(1), v.Value(2)));
+    LineTo(Point(v.Value(3), v.Value(4)));
 }
 
 void GraPlayer::LineTo(SurfacePoint p) {
     if (w_ < 1) return MoveCurrent(p);
-    if (!(s_.CurrentPosition() == current_)) s_.MoveTo(current_.x, current_.y);
-    s_.LineTo(p.x, p.y);
+    const int key[] = {'L', current_.x, current_.y, p.x, p.y};
+    if (drawing_ && !filter_.Outside({current_.x, current_.y, p.x, p.y}, OutlineReach()) &&
+        !filter_.Repeated(s_, key)) {
+        if (!(s_.CurrentPosition() == current_)) s_.MoveTo(current_.x, current_.y);
+        s_.LineTo(p.x, p.y);
+    }
     current_ = p;
     Cover(p);
 }
 
-void GraPlayer::Dot(const std::vector<int>& v) {
-    const SurfacePoint c = Point(Parameter(v, 1), Parameter(v, 2));
+void GraPlayer::Dot(const GraCommand& v) {
+    const SurfacePoint c = Point(v.Value(1), v.Value(2));
     const int w = std::max(w_, 0);
     const SurfaceRect box{Clamp(std::int64_t{c.x} - w / 2), Clamp(std::int64_t{c.y} - w / 2),
                           Clamp(std::int64_t{c.x} - w / 2 + w),
                           Clamp(std::int64_t{c.y} - w / 2 + w)};
     Cover(box);
-    if (w_ < 1) return;
+    if (w_ < 1 || !drawing_ || filter_.Outside(box, OutlineReach())) return;
     s_.SelectBrush({BrushStyle::Solid, fill_, HatchStyle::Horizontal});
-    s_.Ellipse(box);
+    const int key[] = {'P', box.left, box.top, box.right, box.bottom};
+    if (!filter_.Repeated(s_, key)) s_.Ellipse(box);
 }
 
-void GraPlayer::View(const std::vector<int>& v) {
-    const int x1 = Length(Parameter(v, 1));
-    const int y1 = Length(Parameter(v, 2));
+void GraPlayer::View(const GraCommand& v) {
+    const int x1 = Length(v.Value(1));
+    const int y1 = Length(v.Value(2));
     origin_ = {Clamp(std::int64_t{anchor_.x} + x1), Clamp(std::int64_t{anchor_.y} + y1)};
-    const bool clip = Parameter(v, 5) == 1 && Parameter(v, 0) != 4;
-    if (!clip || !clipping_) return;
+    if (!ViewClips(v)) return;
     // The clip rectangle lies where the file's points do: relative to the anchor.
     const SurfacePoint a = s_.LogicalToDevice(origin_);
     const SurfacePoint b =
-        s_.LogicalToDevice({Clamp(std::int64_t{anchor_.x} + Length(Parameter(v, 3))),
-                            Clamp(std::int64_t{anchor_.y} + Length(Parameter(v, 4)))});
+        s_.LogicalToDevice({Clamp(std::int64_t{anchor_.x} + Length(v.Value(3))),
+                            Clamp(std::int64_t{anchor_.y} + Length(v.Value(4)))});
     s_.SelectClipRect(SurfaceRect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
                                   std::max(a.y, b.y)});
+    filter_.ClipChanged(s_);
 }
 
 // Saves the surface's state for one play and puts it back however the play ends.
@@ -374,26 +443,46 @@ class StateGuard {
     Surface& surface_;
 };
 
+// Plays the commands of `source`; a source that can start again is first
+// looked through for the last fill that hides all drawn before it.
+void PlayCommands(GraCommandSource& source, Surface& surface, const TextMeasurer& reference,
+                  FontMapping& fonts, const GraPlayOptions& options, SurfaceRect& covered) {
+    GraPlayer player(surface, reference, fonts, options);
+    {
+        StateGuard guard(surface);
+        player.Begin();
+        std::size_t from = 0;
+        if (source.Rewind()) {
+            from = player.LastCoveringFill(source);
+            source.Rewind();
+        }
+        GraCommand command;
+        for (std::size_t i = 0; source.Next(command); ++i) player.Command(command, i >= from);
+    }
+    covered = player.Covered();
+}
+
+long long RealTimeNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 }  // namespace
 
 int PlayGra(LineReader& reader, Surface& surface, const TextMeasurer& reference, FontMapping& fonts,
             const GraPlayOptions& options, SurfaceRect& covered) {
     covered = kEmptyGraRect;
-    std::optional<std::span<char>> line = reader.readLineInPlace(kGraLineLimit);
-    if (!line ||
-        std::string_view(line->data(), line->size()).find(kGraHeader) == std::string_view::npos) {
-        return -1;
-    }
-    reader.readLineInPlace(kGraLineLimit);
-    GraPlayer player(surface, reference, fonts, options);
-    {
-        StateGuard guard(surface);
-        player.Begin();
-        while ((line = reader.readLineInPlace(kGraLineLimit))) {
-            player.Command(std::string_view(line->data(), line->size()));
-        }
-    }
-    covered = player.Covered();
+    if (!ReadGraHeader(reader)) return -1;
+    GraLineSource source(reader);
+    PlayCommands(source, surface, reference, fonts, options, covered);
+    return 0;
+}
+
+int PlayGraProgram(const GraProgram& program, Surface& surface, const TextMeasurer& reference,
+                   FontMapping& fonts, const GraPlayOptions& options, SurfaceRect& covered) {
+    GraProgramSource source(program);
+    PlayCommands(source, surface, reference, fonts, options, covered);
     return 0;
 }
 
@@ -402,8 +491,34 @@ int PlayGraFile(const std::string& path, Surface& surface, const TextMeasurer& r
     covered = kEmptyGraRect;
     const int fd = LineReader::OpenForReading(path.c_str());
     if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    const long long openedNs = RealTimeNs();
+    const GraFileKey key = GraFileKeyOf(path, st);
+    GraProgramCache& cache = LibraryGraProgramCache();
+    if (const std::shared_ptr<const GraProgram> kept = cache.Find(key)) {
+        ::close(fd);
+        return PlayGraProgram(*kept, surface, reference, fonts, options, covered);
+    }
+    if (st.st_size > kGraProgramFileLimit) {
+        LineReader header(::dup(fd));
+        if (!ReadGraHeader(header)) {
+            ::close(fd);
+            return -1;
+        }
+        GraFileSource source(fd);
+        PlayCommands(source, surface, reference, fonts, options, covered);
+        return 0;
+    }
     LineReader reader(fd);
-    return PlayGra(reader, surface, reference, fonts, options, covered);
+    if (!ReadGraHeader(reader)) return -1;
+    auto program = std::make_shared<GraProgram>();
+    ParseGraCommands(reader, *program);
+    if (GraFileSettled(key, openedNs)) cache.Keep(key, program);
+    return PlayGraProgram(*program, surface, reference, fonts, options, covered);
 }
 
 }  // namespace vexo

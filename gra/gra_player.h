@@ -9,6 +9,7 @@
 
 namespace vexo {
 
+class GraProgram;
 class LineReader;
 class Surface;
 class TextMeasurer;
@@ -32,13 +33,22 @@ struct GraPlayOptions {
 // "Plotek GRA file" and the second is skipped. F commands change the heights,
 // weights, italic flags and directions of `fonts` in place. `covered` receives
 // the covered rectangle (kEmptyGraRect when nothing was covered or the header
-// is missing). The surface's state is restored afterwards. Returns 0 when the
-// file was played, −1 when the header is missing.
+// is missing). The surface's state is restored afterwards. What cannot show
+// is left undrawn (gra/gra_draw_filter.h); a source that can be read twice is
+// first looked through for the last fill that hides everything before it.
+// Returns 0 when the file was played, −1 when the header is missing.
 int PlayGra(LineReader& reader, Surface& surface, const TextMeasurer& reference, FontMapping& fonts,
             const GraPlayOptions& options, SurfaceRect& covered);
 
+// Plays the commands of a file parsed before (its header was checked then).
+// Returns 0.
+int PlayGraProgram(const GraProgram& program, Surface& surface, const TextMeasurer& reference,
+                   FontMapping& fonts, const GraPlayOptions& options, SurfaceRect& covered);
+
 // PlayGra on the file at the native path `path`; −1 (and kEmptyGraRect) when
-// it is not a regular file that can be opened for reading.
+// it is not a regular file that can be opened for reading. A file of up to
+// kGraProgramFileLimit bytes is parsed once and kept in the library's cache
+// until it changes; a larger one is read as it is played.
 int PlayGraFile(const std::string& path, Surface& surface, const TextMeasurer& reference,
                 FontMapping& fonts, const GraPlayOptions& options, SurfaceRect& covered);
 
