@@ -248,7 +248,7 @@ void GraPlayer::Rectangle(const GraCommand& v) {
         r = filter_.Clamped(r, OutlineReach());
     }
     const int key[] = {'B', fill, r.left, r.top, r.right, r.bottom};
-    Shape(fill, r, key, [&] { s_.Rectangle(r); });
+    Shape(fill, {a.x, a.y, b.x, b.y}, key, [&] { s_.Rectangle(r); });
 }
 
 void GraPlayer::Circle(const GraCommand& v) {
