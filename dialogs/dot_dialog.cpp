@@ -106,4 +106,23 @@ bool DotDialog::Press(int control) {
     return control == kDotPlotType;
 }
 
+// The length doubles as a point count for the figures through several points
+// and keeps its own reading.
+std::optional<NumberField> DotDialog::Number(int control) const {
+    switch (control) {
+        case kDotLineWidth:
+            return NumberField{"線幅", MillimetreRange(0, kMaxLineWidthMm)};
+        case kDotSize:
+            return NumberField{"サイズ", MillimetreRange(0, kMaxMarkerSizeMm)};
+        case kDotPitch:
+            return NumberField{"ピッチ", MillimetreRange(0, kMaxPitchMm)};
+        case kDotX:
+            return NumberField{"位置 X", MillimetreRange(-327.68, 327.67)};
+        case kDotY:
+            return NumberField{"位置 Y", MillimetreRange(-327.68, 327.67)};
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace vexo

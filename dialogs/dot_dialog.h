@@ -64,6 +64,7 @@ class DotDialog final : public AnnotationDialog {
     void Store() override;
 
     std::string* Text(int control) override;
+    std::optional<NumberField> Number(int control) const override;
     const std::string* Label(int control) const override;
     int* Choice(int control) override;
     std::vector<std::string> ChoiceItems(int control) const override;

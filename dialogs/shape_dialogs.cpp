@@ -241,4 +241,43 @@ bool FigureDialog::Press(int control) {
     return false;
 }
 
+// --- Number fields -------------------------------------------------------------
+
+// The ends are millimetres or axis values, as the references say: finite and
+// clear of the invalid values either way.
+std::optional<NumberField> ShapeDialog::Number(int control) const {
+    const NumberRange range = DecimalRange(-kMaxDialogValue, kMaxDialogValue);
+    switch (control) {
+        case kShapeX1:
+            return NumberField{"始点 X", range};
+        case kShapeY1:
+            return NumberField{"始点 Y", range};
+        case kShapeX2:
+            return NumberField{"終点 X", range};
+        case kShapeY2:
+            return NumberField{"終点 Y", range};
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<NumberField> ArrowDialog::Number(int control) const {
+    switch (control) {
+        case kShapeLength:
+            return NumberField{"先端長", MillimetreRange(0, kMaxTickLengthMm)};
+        case kShapeLineWidth:
+            return NumberField{"線幅", MillimetreRange(0, kMaxLineWidthMm)};
+        case kShapePitch:
+            return NumberField{"ピッチ", MillimetreRange(0, kMaxPitchMm)};
+        default:
+            return ShapeDialog::Number(control);
+    }
+}
+
+std::optional<NumberField> RectangleDialog::Number(int control) const {
+    if (control == kShapeLength)
+        return NumberField{"影長", MillimetreRange(-kMaxShiftMm, kMaxShiftMm)};
+    return ShapeDialog::Number(control);
+}
+
 }  // namespace vexo

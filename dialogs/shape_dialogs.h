@@ -46,6 +46,7 @@ class ShapeDialog : public AnnotationDialog {
   public:
     std::string x1, y1, x2, y2;  // 754 … 757
     std::string* Text(int control) override;
+    std::optional<NumberField> Number(int control) const override;
 
   protected:
     explicit ShapeDialog(const Arrow& arrow);
@@ -67,6 +68,7 @@ class ArrowDialog final : public ShapeDialog {
     void Store() override;
 
     std::string* Text(int control) override;
+    std::optional<NumberField> Number(int control) const override;
     int* Choice(int control) override;
     std::vector<std::string> ChoiceItems(int control) const override;
     std::optional<RadioBinding> Radio(int control) override;
@@ -96,6 +98,7 @@ class RectangleDialog final : public ShapeDialog {
     void Store() override;
 
     std::string* Text(int control) override;
+    std::optional<NumberField> Number(int control) const override;
     bool Press(int control) override;
 
   private:

@@ -5,9 +5,11 @@
 
 #include "dialogs/axis_dialog.h"
 #include "dialogs/axis_tick_dialogs.h"
+#include "dialogs/dot_dialog.h"
 #include "dialogs/entry_dialog.h"
 #include "dialogs/frame_dialog.h"
 #include "dialogs/reading_details_dialog.h"
+#include "dialogs/shape_dialogs.h"
 #include "dialogs/size_dialog.h"
 #include "dialogs/subscript_dialog.h"
 #include "platform/dialog_numbers.h"
@@ -94,9 +96,16 @@ TEST(NumberFields, EveryFormRefusesWhatItsRecordsCannotHoldSensibly) {
     FrameDialog frame(services, *graph);
     SubscriptDialog subscript(SubscriptSetting{70, 50, 20});
     SizeDialog size(SizeKind::Print, 100);
+    Arrow arrowRecord;
+    ArrowDialog arrow(services, arrowRecord);
+    Arrow rectangleRecord;
+    RectangleDialog rectangle(services, rectangleRecord);
+    Dot dotRecord;
+    DotDialog dot(services, dotRecord);
     // What each model fills from the records is taken as it stands.
-    for (BoundDialog* model : std::initializer_list<BoundDialog*>{
-             &axis, &ticks, &labels, &entryDialog, &details, &frame, &subscript, &size})
+    for (BoundDialog* model :
+         std::initializer_list<BoundDialog*>{&axis, &ticks, &labels, &entryDialog, &details, &frame,
+                                             &subscript, &size, &arrow, &rectangle, &dot})
         for (int control = 500; control < 800; ++control) {
             if (model->Text(control) == nullptr) continue;
             EXPECT_FALSE(model->NumberError(control)) << model->TemplateName() << " " << control;
@@ -135,6 +144,12 @@ TEST(NumberFields, EveryFormRefusesWhatItsRecordsCannotHoldSensibly) {
         {&frame, kFrameLineWidth, "0.2", nullptr},
         {&subscript, kSubscriptSize, "5", "「大きさ(%)」には 10 ～ 100 の整数を入力してください。"},
         {&size, kSizeValue, "400", "「任意」には 50 ～ 300 の整数を入力してください。"},
+        {&arrow, kShapeLineWidth, "1e308", "「線幅」には 0 ～ 10 の数値を入力してください。"},
+        {&arrow, kShapeX2, "-12.5", nullptr},
+        {&arrow, kShapeY1, "abc", "「始点 Y」には -1e+299 ～ 1e+299 の数値を入力してください。"},
+        {&rectangle, kShapeLength, "-2", nullptr},
+        {&dot, kDotSize, "60", "「サイズ」には 0 ～ 50 の数値を入力してください。"},
+        {&dot, kDotX, "-20", nullptr},
     };
     for (const auto& c : cases) {
         *c.model->Text(c.control) = c.text;
