@@ -38,6 +38,15 @@ std::string* TrimmingDialog::Text(int control) {
     return k % 2 == 0 ? &from[axis] : &to[axis];
 }
 
+// Axis values, as the axis dialog takes them.
+std::optional<NumberField> TrimmingDialog::Number(int control) const {
+    const int k = control - kTrimFromX;
+    if (k < 0 || k >= 8) return std::nullopt;
+    static constexpr const char* kAxes[] = {"X", "Y", "U", "R"};
+    return NumberField{std::string(kAxes[k / 2]) + (k % 2 == 0 ? " from" : " to"),
+                       DecimalRange(-kMaxDialogValue, kMaxDialogValue)};
+}
+
 bool* TrimmingDialog::Check(int control) {
     const int axis = control - kTrimCheckX;
     if (axis < 0 || axis >= 4) return nullptr;

@@ -40,6 +40,7 @@ class TrimmingDialog final : public BoundDialog {
     void Store();
 
     std::string* Text(int control) override;
+    std::optional<NumberField> Number(int control) const override;
     bool* Check(int control) override;
 
   private:

@@ -12,6 +12,7 @@
 #include "dialogs/shape_dialogs.h"
 #include "dialogs/size_dialog.h"
 #include "dialogs/subscript_dialog.h"
+#include "dialogs/trimming_dialog.h"
 #include "platform/dialog_numbers.h"
 #include "platform/scripted_services.h"
 
@@ -102,6 +103,7 @@ TEST(NumberFields, EveryFormRefusesWhatItsRecordsCannotHoldSensibly) {
     RectangleDialog rectangle(services, rectangleRecord);
     Dot dotRecord;
     DotDialog dot(services, dotRecord);
+    TrimmingDialog trimming(*graph, {4000, 1500, 18000, 11500});
     // What each model fills from the records is taken as it stands.
     for (BoundDialog* model :
          std::initializer_list<BoundDialog*>{&axis, &ticks, &labels, &entryDialog, &details, &frame,
@@ -150,6 +152,8 @@ TEST(NumberFields, EveryFormRefusesWhatItsRecordsCannotHoldSensibly) {
         {&rectangle, kShapeLength, "-2", nullptr},
         {&dot, kDotSize, "60", "「サイズ」には 0 ～ 50 の数値を入力してください。"},
         {&dot, kDotX, "-20", nullptr},
+        {&trimming, kTrimFromX + 3, "1e300",
+         "「Y to」には -1e+299 ～ 1e+299 の数値を入力してください。"},
     };
     for (const auto& c : cases) {
         *c.model->Text(c.control) = c.text;
