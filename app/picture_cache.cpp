@@ -36,6 +36,12 @@ class BoundsSurface final : public Surface {
     QRectF bounds;
     bool Seen() const { return seen_; }
 
+    // Curved shapes lie within their rectangles: no outline to compute.
+    void Ellipse(const SurfaceRect& r) override { AddRect(r); }
+    void Arc(const SurfaceRect& r, SurfacePoint, SurfacePoint) override { AddRect(r); }
+    void Chord(const SurfaceRect& r, SurfacePoint, SurfacePoint) override { AddRect(r); }
+    void Pie(const SurfaceRect& r, SurfacePoint, SurfacePoint) override { AddRect(r); }
+
   protected:
     void PaintPolyline(std::span<const SurfacePoint> points) override { Add(points); }
     void PaintPolygon(std::span<const SurfacePoint> points) override { Add(points); }
@@ -58,6 +64,10 @@ class BoundsSurface final : public Surface {
     }
 
   private:
+    void AddRect(const SurfaceRect& r) {
+        const SurfacePoint corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
+        Add(corners);
+    }
     void Add(std::span<const SurfacePoint> points) {
         if (points.empty()) return;
         int x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;

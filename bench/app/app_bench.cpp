@@ -20,6 +20,7 @@
 #include "app/picture_cache.h"
 #include "bench/support/big_graph.h"
 #include "render/annotations.h"
+#include "render/graph_body.h"
 #include "render/painting.h"
 #include "render/qt/qt_fonts.h"
 #include "render/qt/qt_surface.h"
@@ -122,6 +123,27 @@ void BM_ScrollLargePage(benchmark::State& state) {
     PaintCachedPage(state, graphs, services, nullptr);
 }
 BENCHMARK(BM_ScrollLargePage)->Unit(benchmark::kMillisecond);
+
+// A paint after the body changed: a 50-entry graph recorded into its cached
+// picture and its device image made at the screen's resolution (lines, then
+// markers).
+void BM_CacheLargeBody(benchmark::State& state) {
+    auto graph = bench::BigGraph(state.range(0) != 0);
+    ScriptedServices services;
+    QImage screen(1600, 1000, QImage::Format_RGB32);
+    DisplaySettings settings;
+    for (auto _ : state) {
+        QPainter painter(&screen);
+        QtPictureRecorder recorder(painter);
+        QtSurface surface(painter);
+        SetScreenMapping(surface, {96, 96}, settings, {}, false);
+        auto picture = recorder.Record(
+            [&](Surface& record) { RenderGraphBody(*graph, services, record, {}); });
+        recorder.Replay(*picture, surface);
+    }
+    state.SetItemsProcessed(state.iterations() * bench::kBigEntries * bench::kBigPoints);
+}
+BENCHMARK(BM_CacheLargeBody)->ArgName("markers")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_PrintPageToPdf(benchmark::State& state) {
     Page page;

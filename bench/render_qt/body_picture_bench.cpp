@@ -1,6 +1,7 @@
 // Rendering a body of 50 entries of 32000 points each (lines, then markers)
-// into a QPicture, the cached picture of the image window, against reading the
-// same 50 files with LoadDataPoints alone: every render re-reads every file.
+// into a QPicture (vectors through QPainter), against reading the same 50
+// files with LoadDataPoints alone: every render re-reads every file. The image
+// window's cached picture is measured in bench_app (BM_CacheLargeBody).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>

@@ -64,7 +64,7 @@ QTransform MappingTransform(const SurfaceMapping& m) {
 }
 
 // Solid lines thinner than this many device pixels stay with QPainter.
-constexpr double kThinLinePixels = 1.5;
+constexpr double kThinLinePixels = 1.0;
 
 // Polygons of up to this many points may be stamped from sprites (markers).
 constexpr std::size_t kSpritePoints = 16;

@@ -83,8 +83,12 @@ TEST(QtSurfacePixelPaths, ASimpleLineLooksAsQPainterDrawsIt) {
     EXPECT_NEAR(Ink(pixels), Ink(painted), 0.02 * Ink(painted));
     EXPECT_NEAR(Ink(pixels), ReferenceInk(bend, 1.5, 60), 0.02 * Ink(pixels));
     EXPECT_LE(testing::DifferentPixels(pixels, painted, 64), 6);
-    // Lines thinner than 1.5 device pixels and cosmetic ones (0) stay QPainter's.
-    EXPECT_EQ(DrawLine(bend, 1, true), DrawLine(bend, 1, false));
+    // One device pixel wide still has the exact ink (QPainter's thin line has
+    // less); thinner lines and cosmetic ones (0) stay QPainter's.
+    const double reference = ReferenceInk(bend, 0.5, 60);
+    EXPECT_NEAR(Ink(DrawLine(bend, 1, true)), reference, 0.02 * reference);
+    const std::vector<SurfacePoint> bend10 = {{100, 100}, {450, 220}, {200, 500}};
+    EXPECT_EQ(DrawLine(bend10, 7, true, 60, 10), DrawLine(bend10, 7, false, 60, 10));
     EXPECT_EQ(DrawLine(bend, 0, true), DrawLine(bend, 0, false));
 }
 
