@@ -8,36 +8,38 @@
 
 namespace vexo {
 
-std::vector<CurveBlock> AnalysisCurveProvider::ComputeCurves(Graph& graph, int entryIndex,
-                                                             std::vector<double>& x,
-                                                             std::vector<double>& y,
-                                                             Services& services) {
+std::optional<std::vector<double>> ComputeFittedCurve(Graph& graph, int entryIndex,
+                                                      std::vector<double>& x,
+                                                      std::vector<double>& y, Services& services) {
     DataEntry& entry = graph.entry(entryIndex);
-    std::optional<std::vector<double>> curve;
     switch (entry.kind) {
         case Kind::Polynomial:
         case Kind::Exponential:
         case Kind::Logarithmic:
         case Kind::Power:
-            curve = FitLinearModel(entry, x, y, services);
-            break;
+            return FitLinearModel(entry, x, y, services);
         case Kind::General:
-            curve = FitGeneralFunction(graph, entryIndex, x, y, services);
-            break;
+            return FitGeneralFunction(graph, entryIndex, x, y, services);
         case Kind::Spline: {
             const Axis& xAxis = graph.axes[entry.xOnU ? kAxisU : kAxisX];
             const Axis& yAxis = graph.axes[entry.yOnR ? kAxisR : kAxisY];
-            curve = ComputeSplineCurve(entry, x, y, xAxis, yAxis, entry.degree, services);
-            break;
+            return ComputeSplineCurve(entry, x, y, xAxis, yAxis, entry.degree, services);
         }
-        case Kind::ExternalDrawn:
-        case Kind::ExternalHidden:
-            return ComputeExternalCurves(services, entry, x, y);
         default:
-            break;
+            return std::nullopt;
     }
+}
+
+std::vector<CurveBlock> AnalysisCurveProvider::ComputeCurves(Graph& graph, int entryIndex,
+                                                             std::vector<double>& x,
+                                                             std::vector<double>& y,
+                                                             Services& services) {
+    DataEntry& entry = graph.entry(entryIndex);
+    if (entry.kind == Kind::ExternalDrawn || entry.kind == Kind::ExternalHidden)
+        return ComputeExternalCurves(services, entry, x, y);
     std::vector<CurveBlock> curves;
-    if (curve) curves.push_back(std::move(*curve));
+    if (auto curve = ComputeFittedCurve(graph, entryIndex, x, y, services))
+        curves.push_back(std::move(*curve));
     return curves;
 }
 

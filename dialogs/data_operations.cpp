@@ -6,12 +6,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analysis/analysis_curves.h"
 #include "analysis/axis_space.h"
 #include "analysis/entry_choice.h"
 #include "analysis/external_analysis.h"
-#include "analysis/general_fit.h"
-#include "analysis/linear_fit.h"
-#include "analysis/spline_curve.h"
 #include "data/data_points.h"
 #include "dialogs/mask_dialog.h"
 #include "dialogs/read_data_dialog.h"
@@ -261,37 +259,20 @@ std::optional<Points> DataOperations::CurveToWrite(Graph& graph, int index) {
     if (!points) return std::nullopt;
     auto& [x, y] = *points;
     DataEntry& entry = graph.entry(index);
-    std::optional<std::vector<double>> curve;
-    switch (entry.kind) {
-        case Kind::Polynomial:
-        case Kind::Exponential:
-        case Kind::Logarithmic:
-        case Kind::Power:
-            curve = FitLinearModel(entry, x, y, services_);
-            break;
-        case Kind::General:
-            curve = FitGeneralFunction(graph, index, x, y, services_);
-            break;
-        case Kind::Spline: {
-            const Axis& xAxis = graph.axes[entry.xOnU ? kAxisU : kAxisX];
-            const Axis& yAxis = graph.axes[entry.yOnR ? kAxisR : kAxisY];
-            curve = ComputeSplineCurve(entry, x, y, xAxis, yAxis, entry.degree, services_);
-            if (!curve) break;
-            // The spline is computed in the axes' spaces; it is written in data units.
-            Points split = SplitCurve(*curve);
-            for (double& v : split.first) v = FromAxisSpace(v, xAxis.scaleType);
-            for (double& v : split.second) v = FromAxisSpace(v, yAxis.scaleType);
-            return split;
-        }
-        case Kind::ExternalDrawn:
-        case Kind::ExternalHidden:
-            curve = ExternalSumCurve(services_, entry, x, y);
-            break;
-        default:
-            break;
-    }
+    const bool external = entry.kind == Kind::ExternalDrawn || entry.kind == Kind::ExternalHidden;
+    std::optional<std::vector<double>> curve =
+        external ? ExternalSumCurve(services_, entry, x, y)
+                 : ComputeFittedCurve(graph, index, x, y, services_);
     if (!curve) return std::nullopt;
-    return SplitCurve(*curve);
+    Points split = SplitCurve(*curve);
+    if (entry.kind == Kind::Spline) {
+        // The spline is computed in the axes' spaces; it is written in data units.
+        const Axis& xAxis = graph.axes[entry.xOnU ? kAxisU : kAxisX];
+        const Axis& yAxis = graph.axes[entry.yOnR ? kAxisR : kAxisY];
+        for (double& v : split.first) v = FromAxisSpace(v, xAxis.scaleType);
+        for (double& v : split.second) v = FromAxisSpace(v, yAxis.scaleType);
+    }
+    return split;
 }
 
 bool DataOperations::WriteTextFile(const std::string& recordPath, const std::string& text) {
