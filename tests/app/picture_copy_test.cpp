@@ -16,6 +16,7 @@
 #include "ole/native_data.h"
 #include "platform/scripted_services.h"
 #include "tests/platform/temp_directory.h"
+#include "tests/support/counting_view.h"
 
 namespace vexo {
 namespace {
@@ -30,20 +31,6 @@ class ClipboardServices final : public ScriptedServices {
         return qt.GetClipboard(format);
     }
     QtServices qt;
-};
-
-class OneShownView final : public GraphSetView {
-  public:
-    int repaints = 0;
-    void SetGraphList(const std::vector<std::string>&, int) override {}
-    void SetWindowTitle(const std::string&) override {}
-    std::string CommentText() const override { return {}; }
-    void SetCommentText(const std::string&) override {}
-    bool ShowsSeveralGraphs() const override { return false; }
-    bool HasSelection() const override { return false; }
-    void ClearSelection() override {}
-    void InvalidatePictures() override {}
-    void Repaint() override { ++repaints; }
 };
 
 class PictureCopyTest : public ::testing::Test {
@@ -62,7 +49,7 @@ class PictureCopyTest : public ::testing::Test {
     }
     testing::TempDirectory dir;
     ClipboardServices services;
-    OneShownView view;
+    test::CountingView view;
     GraphSet set;
 };
 

@@ -10,22 +10,18 @@
 #include "platform/scripted_services.h"
 #include "render/painting.h"
 #include "tests/platform/temp_directory.h"
+#include "tests/support/counting_view.h"
 
 namespace vexo {
 namespace {
 
-class CountingView final : public GraphSetView {
+// Drops the cached pictures as the shell's view does, so that a paint renders the body again.
+class AxisView final : public test::CountingView {
   public:
-    int repaints = 0;
-    void SetGraphList(const std::vector<std::string>&, int) override {}
-    void SetWindowTitle(const std::string&) override {}
-    std::string CommentText() const override { return {}; }
-    void SetCommentText(const std::string&) override {}
-    bool ShowsSeveralGraphs() const override { return false; }
-    bool HasSelection() const override { return false; }
-    void ClearSelection() override {}
-    void InvalidatePictures() override { vexo::InvalidatePictures(); }
-    void Repaint() override { ++repaints; }
+    void InvalidatePictures() override {
+        CountingView::InvalidatePictures();
+        vexo::InvalidatePictures();
+    }
 };
 
 template <typename Model>
@@ -52,7 +48,7 @@ class AxisDialogTest : public ::testing::Test {
 
     testing::TempDirectory dir;
     ScriptedServices services;
-    CountingView view;
+    AxisView view;
     GraphSet set;
     int repaintsBefore = 0;
 };

@@ -16,28 +16,13 @@
 #include "platform/scripted_services.h"
 #include "render/field_codes.h"
 #include "tests/platform/temp_directory.h"
+#include "tests/support/counting_view.h"
 
 namespace vexo {
 namespace {
 
 using testing::TempDirectory;
 using testing::WriteBytes;
-
-class CountingView final : public GraphSetView {
-  public:
-    int repaints = 0;
-    int invalidations = 0;
-    std::string comment;
-    void SetGraphList(const std::vector<std::string>&, int) override {}
-    void SetWindowTitle(const std::string&) override {}
-    std::string CommentText() const override { return comment; }
-    void SetCommentText(const std::string& text) override { comment = text; }
-    bool ShowsSeveralGraphs() const override { return false; }
-    bool HasSelection() const override { return false; }
-    void ClearSelection() override {}
-    void InvalidatePictures() override { ++invalidations; }
-    void Repaint() override { ++repaints; }
-};
 
 // A list-dialog answer choosing the items at `positions` with `ending`.
 std::function<DialogEnding(DialogModel&)> Choose(std::vector<std::size_t> positions,
@@ -83,7 +68,7 @@ class DataFileCommandsTest : public ::testing::Test {
 
     TempDirectory dir;
     ScriptedServices services;
-    CountingView view;
+    test::CountingView view;
     GraphSet set{services, view, (dir / "vexowin")};
     Settings settings = DefaultSettings();
     DataFileCommands commands{set, services, view, settings};

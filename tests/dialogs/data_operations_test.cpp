@@ -18,6 +18,7 @@
 #include "render/axis_scaling.h"
 #include "surface/recording_surface.h"
 #include "tests/platform/temp_directory.h"
+#include "tests/support/counting_view.h"
 
 namespace vexo {
 namespace {
@@ -25,21 +26,6 @@ namespace {
 using testing::ReadBytes;
 using testing::TempDirectory;
 using testing::WriteBytes;
-
-class CountingView final : public GraphSetView {
-  public:
-    int repaints = 0;
-    int invalidations = 0;
-    void SetGraphList(const std::vector<std::string>&, int) override {}
-    void SetWindowTitle(const std::string&) override {}
-    std::string CommentText() const override { return {}; }
-    void SetCommentText(const std::string&) override {}
-    bool ShowsSeveralGraphs() const override { return false; }
-    bool HasSelection() const override { return false; }
-    void ClearSelection() override {}
-    void InvalidatePictures() override { ++invalidations; }
-    void Repaint() override { ++repaints; }
-};
 
 // A list-dialog answer choosing the items at `positions` with `ending`.
 std::function<DialogEnding(DialogModel&)> Choose(std::vector<std::size_t> positions,
@@ -90,7 +76,7 @@ class DataOperationsTest : public ::testing::Test {
 
     TempDirectory dir;
     ScriptedServices services;
-    CountingView view;
+    test::CountingView view;
     GraphSet set{services, view, (dir / "vexowin")};
     Settings settings = DefaultSettings();
     DataOperations ops{set, services, view, settings};

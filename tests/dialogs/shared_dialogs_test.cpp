@@ -18,6 +18,7 @@
 #include "platform/encoding.h"
 #include "platform/scripted_services.h"
 #include "tests/platform/temp_directory.h"
+#include "tests/support/counting_view.h"
 
 namespace vexo {
 namespace {
@@ -45,20 +46,6 @@ void ExpectDialogFailureReported(const ScriptedServices& services) {
     EXPECT_TRUE(services.messages[0].systemModal);
 }
 
-class CountingView final : public GraphSetView {
-  public:
-    int invalidations = 0, repaints = 0;
-    void SetGraphList(const std::vector<std::string>&, int) override {}
-    void SetWindowTitle(const std::string&) override {}
-    std::string CommentText() const override { return {}; }
-    void SetCommentText(const std::string&) override {}
-    bool ShowsSeveralGraphs() const override { return false; }
-    bool HasSelection() const override { return false; }
-    void ClearSelection() override {}
-    void InvalidatePictures() override { ++invalidations; }
-    void Repaint() override { ++repaints; }
-};
-
 // --- Frame ---------------------------------------------------------------------
 
 struct FrameCase {
@@ -78,7 +65,7 @@ TEST(FrameDialog, PositionsAndSizesAreClampedAndKeptOnThePage) {
     };
     for (const FrameCase& c : cases) {
         ScriptedServices services;
-        CountingView view;
+        test::CountingView view;
         auto graph = CreateGraph("g.vxp");
         services.dialogScripts.push_back(Answer<FrameDialog>(DialogEnding::Ok, [&](FrameDialog& d) {
             d.left = c.left;
@@ -96,7 +83,7 @@ TEST(FrameDialog, PositionsAndSizesAreClampedAndKeptOnThePage) {
 
 TEST(FrameDialog, OkStoresEverythingMovesTheTitlesAndMarksTheGraph) {
     ScriptedServices services;
-    CountingView view;
+    test::CountingView view;
     auto graph = CreateGraph("g.vxp");
     const Title before = graph->titles[0];
     services.QueueColour(0x0000FF);
@@ -127,7 +114,7 @@ TEST(FrameDialog, OkStoresEverythingMovesTheTitlesAndMarksTheGraph) {
 
 TEST(FrameDialog, CloseBoxStoresWithoutMarkingAndCancelStoresNothing) {
     ScriptedServices services;
-    CountingView view;
+    test::CountingView view;
     auto graph = CreateGraph("g.vxp");
     services.dialogScripts.push_back(
         Answer<FrameDialog>(DialogEnding::Close, [](FrameDialog& d) { d.top = "20"; }));
@@ -143,7 +130,7 @@ TEST(FrameDialog, CloseBoxStoresWithoutMarkingAndCancelStoresNothing) {
 
 TEST(FrameDialog, ADialogThatCannotBeShownIsReported) {
     ScriptedServices services;
-    CountingView view;
+    test::CountingView view;
     auto graph = CreateGraph("g.vxp");
     services.dialogScripts.push_back([](DialogModel&) { return DialogEnding::Failed; });
     EXPECT_EQ(OpenFrameDialog(services, view, *graph), 0);

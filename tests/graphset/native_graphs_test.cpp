@@ -12,19 +12,6 @@
 namespace vexo {
 namespace {
 
-class QuietView final : public GraphSetView {
-  public:
-    void SetGraphList(const std::vector<std::string>&, int) override {}
-    void SetWindowTitle(const std::string&) override {}
-    std::string CommentText() const override { return {}; }
-    void SetCommentText(const std::string&) override {}
-    bool ShowsSeveralGraphs() const override { return true; }
-    bool HasSelection() const override { return false; }
-    void ClearSelection() override {}
-    void InvalidatePictures() override {}
-    void Repaint() override {}
-};
-
 class NativeGraphsTest : public ::testing::Test {
   protected:
     NativeGraphsTest() : set(services, view, dir / "vexowin") {
@@ -35,7 +22,7 @@ class NativeGraphsTest : public ::testing::Test {
     }
     testing::TempDirectory dir;
     ScriptedServices services;
-    QuietView view;
+    HeadlessGraphSetView view;
     GraphSet set;
 };
 
