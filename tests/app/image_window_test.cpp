@@ -5,13 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QMouseEvent>
 #include <QTest>
 
 #include "app/image_window.h"
 #include "app/main_window.h"
-#include "app/program_paths.h"
 #include "data/data_points.h"
 #include "dialogs/axis_dialog.h"
 #include "dialogs/data_file_commands.h"
@@ -21,25 +19,19 @@
 #include "edit/selection.h"
 #include "platform/scripted_services.h"
 #include "render/axis_scaling.h"
+#include "tests/app/main_window_fixture.h"
 
 namespace vexo {
 namespace {
 
 const std::string kExamples = std::string(VEXO_FIXTURES) + "/../../examples/";
 
-class ImageWindowTest : public ::testing::Test {
+class ImageWindowTest : public test::MainWindowFixture {
   protected:
     void SetUp() override {
-        ProgramPaths paths = LocateProgramPaths(QDir::tempPath().toStdString());
-        ProgramState state;
-        state.programBase = paths.programBase;
-        state.templatePath = paths.templatePath;
-        window = std::make_unique<MainWindow>(services, std::move(state));
-        window->resize(800, 640);
+        CreateWindow(800, 640);
         ASSERT_TRUE(window->AttachExtensionLibrary());
-        window->Populate();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(ShowWindow());
         window->DataFiles().OpenFileByName(kExamples + "annotations.vxp");
         window->InvalidatePictures();
         window->Repaint();  // records every item's box
@@ -71,9 +63,6 @@ class ImageWindowTest : public ::testing::Test {
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(window.get(), static_cast<Qt::Key>(key), modifiers);
     }
-
-    ScriptedServices services;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(ImageWindowTest, DraggingATextMovesOnlyItsAnchorByTheSnappedDisplacement) {

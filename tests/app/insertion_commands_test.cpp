@@ -4,33 +4,25 @@
 // waiting for the first end.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QTest>
 
 #include "app/command_table.h"
 #include "app/main_window.h"
-#include "app/program_paths.h"
 #include "dialogs/annotation_dialog.h"
 #include "dialogs/text_dialog.h"
 #include "edit/image_editor.h"
 #include "platform/profile.h"
 #include "platform/scripted_services.h"
+#include "tests/app/main_window_fixture.h"
 
 namespace vexo {
 namespace {
 
-class InsertionCommandsTest : public ::testing::Test {
+class InsertionCommandsTest : public test::MainWindowFixture {
   protected:
     void SetUp() override {
-        ProgramPaths paths = LocateProgramPaths(QDir::tempPath().toStdString());
-        ProgramState state;
-        state.programBase = paths.programBase;
-        state.templatePath = paths.templatePath;
-        window = std::make_unique<MainWindow>(services, std::move(state));
-        window->resize(700, 500);
-        window->Populate();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        CreateWindow(700, 500);
+        ASSERT_TRUE(ShowWindow());
     }
     // The next dialog gets `text` and ends with `button` (0: OK).
     void ThenText(const char* text, int button) {
@@ -43,9 +35,6 @@ class InsertionCommandsTest : public ::testing::Test {
         });
     }
     Graph& Current() { return *window->Graphs().Current(); }
-
-    ScriptedServices services;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(InsertionCommandsTest, PlacedTextFollowsThePointerUntilTheClick) {

@@ -13,8 +13,8 @@
 
 #include "app/command_table.h"
 #include "app/main_window.h"
-#include "app/program_paths.h"
 #include "platform/scripted_services.h"
+#include "tests/app/main_window_fixture.h"
 
 namespace vexo {
 namespace {
@@ -38,18 +38,11 @@ TEST(ChangeCoalescer, ABurstBecomesOneFlushPerInterval) {
     EXPECT_EQ(coalescer.Notice("a", t0 + 1000ms), 800ms);
 }
 
-class LiveDataTest : public ::testing::Test {
+class LiveDataTest : public test::MainWindowFixture {
   protected:
     void SetUp() override {
-        ProgramPaths paths = LocateProgramPaths(QDir::tempPath().toStdString());
-        ProgramState state;
-        state.programBase = paths.programBase;
-        state.templatePath = paths.templatePath;
-        window = std::make_unique<MainWindow>(services, std::move(state));
-        window->resize(640, 480);
-        window->Populate();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        CreateWindow(640, 480);
+        ASSERT_TRUE(ShowWindow());
         file = dir.filePath("run.dat").toStdString();
         Append(file, 0, 50);
         Graph& graph = *window->Graphs().Current();
@@ -70,8 +63,6 @@ class LiveDataTest : public ::testing::Test {
 
     QTemporaryDir dir;
     std::string file;
-    ScriptedServices services;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(LiveDataTest, AppendedLinesShowWithinASecond) {

@@ -23,7 +23,6 @@
 #include "app/image_window.h"
 #include "app/main_menu.h"
 #include "app/main_window.h"
-#include "app/program_paths.h"
 #include "app/qt_services.h"
 #include "app/status_bar.h"
 #include "app/tool_bar.h"
@@ -35,6 +34,7 @@
 #include "platform/file_paths.h"
 #include "platform/profile.h"
 #include "platform/scripted_services.h"
+#include "tests/app/main_window_fixture.h"
 
 namespace vexo {
 namespace {
@@ -42,10 +42,7 @@ namespace {
 const std::string kExamples = std::string(VEXO_FIXTURES) + "/../../examples/";
 
 ProgramState StateFromSettingsFile() {
-    ProgramPaths paths = LocateProgramPaths(QDir::tempPath().toStdString());
-    ProgramState state;
-    state.programBase = paths.programBase;
-    state.templatePath = paths.templatePath;
+    ProgramState state = test::TemporaryProgramState();
     state.settings = LoadSettings();
     return state;
 }

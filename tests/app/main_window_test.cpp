@@ -13,29 +13,22 @@
 #include "app/image_window.h"
 #include "app/main_menu.h"
 #include "app/printing.h"
-#include "app/program_paths.h"
 #include "platform/file_io.h"
 #include "platform/profile.h"
 #include "platform/scripted_services.h"
+#include "tests/app/main_window_fixture.h"
 
 namespace vexo {
 namespace {
 
 // A started main window on scripted services, shown offscreen.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::MainWindowFixture {
   protected:
     void SetUp() override {
-        ProgramPaths paths = LocateProgramPaths(QDir::tempPath().toStdString());
-        ProgramState state;
-        state.programBase = paths.programBase;
-        state.templatePath = paths.templatePath;
-        window = std::make_unique<MainWindow>(services, std::move(state));
-        window->resize(640, 480);
+        CreateWindow(640, 480);
         EXPECT_EQ(window->windowTitle(), "Vexo for Windows");  // before the first graph
         ASSERT_TRUE(window->AttachExtensionLibrary());
-        window->Populate();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(ShowWindow());
     }
 
     std::vector<std::string> GraphItems() {
@@ -49,9 +42,6 @@ class MainWindowTest : public ::testing::Test {
         window->UpdateMenuState();
         return window->Menu().Action(id)->isEnabled();
     }
-
-    ScriptedServices services;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MainWindowTest, StartsWithOneGraphAndTheListFollowsTheSet) {
