@@ -138,7 +138,22 @@ void WritePageWideFigure(const TempDirectory& dir) {
                "B 0,-2147483648,-2147483648,2147483647,2147483647,1\r\n");
 }
 
+// AddressSanitizer reserves terabytes of shadow address space at start-up, so
+// a program built with it cannot start under an address-space limit at all.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSpaceLimitsWork = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSpaceLimitsWork = false;
+#else
+constexpr bool kAddressSpaceLimitsWork = true;
+#endif
+#else
+constexpr bool kAddressSpaceLimitsWork = true;
+#endif
+
 TEST(HostileFiles, ARasterExportIsCappedAndAFailedAllocationSaysSo) {
+    if (!kAddressSpaceLimitsWork) GTEST_SKIP() << "built with AddressSanitizer";
     TempDirectory dir;
     WritePageWideFigure(dir);
     fs::copy_file(Example("cubic.vxp"), dir / "cubic.vxp");
