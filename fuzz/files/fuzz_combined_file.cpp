@@ -1,42 +1,18 @@
 // Reads any bytes as a combined file with data blocks, extracting into a
 // scratch temporary directory that is emptied after each input.
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "data/line_reader.h"
 #include "files/combined_file.h"
 #include "files/graph_file.h"
+#include "fuzz/fuzz_directory.h"
 #include "fuzz_input.h"
 #include "platform/scripted_services.h"
 
-namespace {
-
-const std::string& ScratchDirectory() {
-    static const std::string path = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vexo-fuzz-combined-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        std::filesystem::create_directory(pattern + "/temp");
-        return pattern;
-    }();
-    static const bool cleanUp = [] {
-        std::atexit([] {
-            std::error_code error;
-            std::filesystem::remove_all(ScratchDirectory(), error);
-        });
-        return true;
-    }();
-    (void)cleanUp;
-    return path;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string& scratch = ScratchDirectory();
-    const std::string temp = scratch + "/temp";
+    const std::string& scratch = vexo::fuzz::ScratchDirectory("combined");
+    const std::string temp = vexo::fuzz::TemporaryDirectoryIn(scratch);
     vexo::ScriptedServices services;
     for (int i = 0; i < 4; ++i) services.QueueMessage(vexo::MessageResult::Yes);
     const int fd = vexo::fuzz::InputFile(data, size);
@@ -49,12 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             vexo::ReadCombinedFile(reader, services, scratch + "/all.vxp", (size & 1) != 0, temp);
         }
     }
-    // Nothing may land beside the temporary directory.
-    for (const auto& item : std::filesystem::directory_iterator(scratch)) {
-        if (item.path().filename() != "temp") std::abort();
-    }
-    for (const auto& item : std::filesystem::directory_iterator(temp)) {
-        std::filesystem::remove_all(item.path());
-    }
+    vexo::fuzz::CheckNothingBesideTemporaryDirectory(scratch);
     return 0;
 }

@@ -4,37 +4,17 @@
 // file and read back, which must find the same records.
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "data/line_reader.h"
 #include "files/data_blocks.h"
 #include "files/graph_file.h"
 #include "files/plotek_import.h"
+#include "fuzz/fuzz_directory.h"
 #include "fuzz_input.h"
 #include "platform/scripted_services.h"
 
 namespace {
-
-const std::string& ScratchDirectory() {
-    static const std::string path = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vexo-fuzz-plotek-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        std::filesystem::create_directory(pattern + "/temp");
-        return pattern;
-    }();
-    // Registered once the path exists, so that it runs before the path is destroyed.
-    static const bool cleanUp = [] {
-        std::atexit([] {
-            std::error_code error;
-            std::filesystem::remove_all(path, error);
-        });
-        return true;
-    }();
-    (void)cleanUp;
-    return path;
-}
 
 void CheckRoundTrip(const vexo::Graph& graph, vexo::Services& services) {
     const int out = ::memfd_create("fuzz-output", MFD_CLOEXEC);
@@ -57,8 +37,8 @@ void CheckRoundTrip(const vexo::Graph& graph, vexo::Services& services) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string& scratch = ScratchDirectory();
-    const std::string temp = scratch + "/temp/";
+    const std::string& scratch = vexo::fuzz::ScratchDirectory("plotek");
+    const std::string temp = vexo::fuzz::TemporaryDirectoryIn(scratch) + "/";
     vexo::ScriptedServices services;
     const bool dpm = (size & 1) != 0;
     const int fd = vexo::fuzz::InputFile(data, size);
@@ -69,13 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         vexo::ImportPlotekFile(*graph, reader, services);
         if (dpm) vexo::ReadDataBlocks(services, reader, true, true, temp);
     }
-    // Nothing may land beside the temporary directory.
-    for (const auto& item : std::filesystem::directory_iterator(scratch)) {
-        if (item.path().filename() != "temp") std::abort();
-    }
-    for (const auto& item : std::filesystem::directory_iterator(temp)) {
-        std::filesystem::remove_all(item.path());
-    }
+    vexo::fuzz::CheckNothingBesideTemporaryDirectory(scratch);
     CheckRoundTrip(*graph, services);
     return 0;
 }
