@@ -108,7 +108,7 @@ QtCachedPicture::QtCachedPicture() : recording(QtReferenceMeasurer()) {}
 bool MakeDeviceImage(QtCachedPicture& picture, const SurfaceMapping& mapping) {
     const SurfaceMapping m = Unscrolled(mapping);
     picture.imageMapping = m;
-    picture.imageMade = true;
+    picture.imageFits = true;
     picture.image = QImage();
     const std::optional<QRectF> recorded = RecordedBounds(picture.recording);
     if (!recorded) return true;
@@ -120,7 +120,10 @@ bool MakeDeviceImage(QtCachedPicture& picture, const SurfaceMapping& mapping) {
             QPointF((bounds.left() - m.windowOrg.x) * sx, (bounds.top() - m.windowOrg.y) * sy),
             QPointF((bounds.right() - m.windowOrg.x) * sx, (bounds.bottom() - m.windowOrg.y) * sy))
             .normalized();
-    if (device.width() * device.height() > kMaxImagePixels) return false;
+    if (device.width() * device.height() > kMaxImagePixels) {
+        picture.imageFits = false;
+        return false;
+    }
     // On a multiple of the hatch period, so that hatches keep to the page's grid.
     auto snap = [](double v) {
         return static_cast<int>(std::floor((v - kImageMargin) / kHatchPeriod)) * kHatchPeriod;
@@ -160,11 +163,10 @@ void QtPictureRecorder::Replay(const CachedPicture& picture, Surface& target) {
     auto* cached = const_cast<QtCachedPicture*>(dynamic_cast<const QtCachedPicture*>(&picture));
     if (!cached) return;
     const SurfaceMapping& mapping = target.Mapping();
-    bool imaged = cached->imageMade && cached->imageMapping == Unscrolled(mapping);
-    if (!imaged) {
+    if (cached->imageMapping != Unscrolled(mapping)) {
         // A body of long data takes a moment to draw at a new scale.
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        imaged = MakeDeviceImage(*cached, mapping);
+        MakeDeviceImage(*cached, mapping);
         QGuiApplication::restoreOverrideCursor();
         ++imagesMade_;
     }
@@ -176,7 +178,7 @@ void QtPictureRecorder::Replay(const CachedPicture& picture, Surface& target) {
             screen_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     }
     screen_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    if (imaged) {
+    if (cached->imageFits) {
         if (!cached->image.isNull()) {
             screen_.drawImage(
                 cached->imageOrigin + QPoint(mapping.viewportOrg.x, mapping.viewportOrg.y),

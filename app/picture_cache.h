@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QTransform>
+#include <optional>
 
 #include "render/painting.h"
 #include "surface/recording_surface.h"
@@ -23,12 +24,14 @@ class QtCachedPicture final : public CachedPicture {
     RecordingSurface recording;  // the body in page units
 
     // The device image for `imageMapping` (its viewport origin taken as 0, 0):
-    // premultiplied ARGB, transparent where the body draws nothing; its top-left
-    // pixel lies at `imageOrigin` in that mapping's device units.
+    // premultiplied ARGB, transparent where the body draws nothing (null when it
+    // draws nothing at all); its top-left pixel lies at `imageOrigin` in that
+    // mapping's device units. `imageFits` is false when the body was too large
+    // for an image at that scale: the recording is then replayed directly.
     QImage image;
-    SurfaceMapping imageMapping;
+    std::optional<SurfaceMapping> imageMapping;
     QPoint imageOrigin;
-    bool imageMade = false;
+    bool imageFits = false;
 };
 
 // Records bodies and replays them on one screen painter (the painter the

@@ -88,5 +88,24 @@ TEST(QtPictureCache, ScrollingKeepsTheImageAndANewScaleMakesItAgain) {
     EXPECT_EQ(draws, 1);  // the body itself was drawn once
 }
 
+TEST(QtPictureCache, ABodyTooLargeForAnImageIsReplayedEveryTime) {
+    QImage image = WhiteImage(400, 300);
+    QPainter painter(&image);
+    QtPictureRecorder recorder(painter);
+    // 300 million pixels at one pixel per page unit.
+    const auto picture = recorder.Record([](Surface& s) {
+        s.FillSolidRect({0, 0, 20000, 15000}, 0xFF0000);
+    });
+    for (int paint = 0; paint < 2; ++paint) {
+        image.fill(Qt::white);
+        QtSurface s(painter, QtReferenceMeasurer());
+        s.SetViewportOrg(-100, -100);
+        recorder.Replay(*picture, s);
+        EXPECT_EQ(image.pixelColor(0, 0), QColor(0, 0, 255)) << paint;
+        EXPECT_EQ(image.pixelColor(399, 299), QColor(0, 0, 255)) << paint;
+    }
+    EXPECT_EQ(recorder.ImagesMade(), 1);
+}
+
 }  // namespace
 }  // namespace vexo
