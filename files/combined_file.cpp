@@ -14,15 +14,25 @@ namespace vexo {
 
 int WriteCombinedFile(File& file, std::span<const Graph* const> graphs,
                       const std::array<Flag, 4>& axisLinks, bool withData) {
+    return WriteCombinedFile(file, graphs, {&axisLinks, withData, {}});
+}
+
+int WriteCombinedFile(File& file, std::span<const Graph* const> graphs,
+                      const CombinedFileForm& form) {
     WriteLine(file, "%s", std::string(kCombinedLine).c_str());
-    WriteLine(file, " %d %d %d %d %d", static_cast<int>(graphs.size()), axisLinks[0], axisLinks[1],
-              axisLinks[2], axisLinks[3]);
+    const int count = static_cast<int>(graphs.size());
+    if (const std::array<Flag, 4>* links = form.axisLinks)
+        WriteLine(file, " %d %d %d %d %d", count, (*links)[0], (*links)[1], (*links)[2],
+                  (*links)[3]);
+    else
+        WriteLine(file, " %d", count);
     const DataTitles titles(graphs);
-    for (const Graph* graph : graphs) {
-        WriteLine(file, "[%s]", FileTitleOf(graph->fileName.view()).c_str());
-        WriteGraphFile(*graph, file, withData ? &titles : nullptr);
+    for (int i = 0; i < count; ++i) {
+        WriteLine(file, "[%s]", FileTitleOf(graphs[i]->fileName.view()).c_str());
+        WriteGraphFile(*graphs[i], file, form.withData ? &titles : nullptr);
+        if (form.afterGraph) form.afterGraph(i);
     }
-    if (withData) {
+    if (form.withData) {
         WriteLine(file, "%s", "[DATA]");
         for (const Graph* graph : graphs) WriteDataBlocks(*graph, file, titles);
     }

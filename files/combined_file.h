@@ -26,6 +26,18 @@ namespace vexo {
 int WriteCombinedFile(File& file, std::span<const Graph* const> graphs,
                       const std::array<Flag, 4>& axisLinks, bool withData);
 
+// The variations of that file.
+struct CombinedFileForm {
+    // The four axis link flags on the count line; none for the embedding
+    // server's native data, whose count line holds the graph count alone.
+    const std::array<Flag, 4>* axisLinks = nullptr;
+    bool withData = false;
+    // Called with each graph's index once that graph is written.
+    std::function<void(int index)> afterGraph;
+};
+int WriteCombinedFile(File& file, std::span<const Graph* const> graphs,
+                      const CombinedFileForm& form);
+
 struct CombinedFile {
     // The graphs in file order, each made by CreateGraph (path), read, its
     // scale-set flag and `unchanged` set, and named by the file's drive and

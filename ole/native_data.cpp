@@ -8,9 +8,6 @@
 #include <vector>
 
 #include "files/combined_file.h"
-#include "files/data_blocks.h"
-#include "files/data_titles.h"
-#include "files/graph_file.h"
 #include "graphset/graph_set.h"
 #include "ole/ole_formats.h"
 #include "platform/file_io.h"
@@ -26,17 +23,10 @@ constexpr std::size_t kPiece = 2048;
 bool WriteNative(GraphSet& set, File& file) {
     std::vector<const Graph*> graphs;
     for (const auto& graph : set.Graphs()) graphs.push_back(graph.get());
-    const DataTitles titles(graphs);
-    WriteLine(file, "%s", std::string(kCombinedLine).c_str());
-    WriteLine(file, " %d", set.Count());
-    for (int i = 0; i < set.Count(); ++i) {
-        const Graph& graph = set.At(i);
-        WriteLine(file, "[%s]", FileTitleOf(graph.fileName.view()).c_str());
-        WriteGraphFile(graph, file, &titles);
-        set.SelectGraph(i);
-    }
-    WriteLine(file, "%s", "[DATA]");
-    for (const Graph* graph : graphs) WriteDataBlocks(*graph, file, titles);
+    CombinedFileForm form;
+    form.withData = true;
+    form.afterGraph = [&set](int index) { set.SelectGraph(index); };
+    WriteCombinedFile(file, graphs, form);
     return file.Close() == 0;
 }
 
