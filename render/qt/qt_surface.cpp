@@ -63,8 +63,9 @@ QTransform MappingTransform(const SurfaceMapping& m) {
                       m.viewportOrg.y - m.windowOrg.y * sy);
 }
 
-// Solid lines thinner than this many device pixels stay with QPainter.
-constexpr double kThinLinePixels = 1.0;
+// Solid lines thinner than this many device pixels stay with QPainter: they
+// would fall between the rasteriser's samples.
+constexpr double kThinLinePixels = 0.25;
 
 // Polygons of up to this many points may be stamped from sprites (markers).
 constexpr std::size_t kSpritePoints = 16;
@@ -263,7 +264,6 @@ bool QtSurface::DrawWideLine(std::span<const SurfacePoint> points) {
     const double sx = std::abs(t.m11()), sy = std::abs(t.m22());
     // QPainter widens a pen by the mapping; a clearly anisotropic one stays there.
     if (std::abs(sx - sy) > 0.05 * std::max(sx, sy)) return false;
-    // Thinner lines keep QPainter's look; the overlap that costs time needs width.
     const double width = pen.width * std::sqrt(sx * sy);
     if (width < kThinLinePixels) return false;
     pixelPoints_.resize(points.size());

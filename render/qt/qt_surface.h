@@ -29,7 +29,7 @@ namespace vexo {
 // MakeQFont's fonts, aligned with the extents of the surface's measurer.
 //
 // On a QImage (Format_RGB32 or Format_ARGB32_Premultiplied) solid pens at
-// least one device pixel wide are drawn by the WideLineRasteriser, straight
+// least a quarter of a device pixel wide are drawn by the WideLineRasteriser, straight
 // into the pixels, while the mapping only scales and the clip is a rectangle:
 // the same round-capped, round-joined line, inked once where it overlaps
 // itself. Small shapes with solid or no pens and brushes (the markers) are

@@ -4,6 +4,7 @@
 #include "render/qt/wide_lines.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 
@@ -39,8 +40,9 @@ int Ceil(double v) {
 void WideLineRasteriser::Draw(PixelBuffer target, std::span<const PixelPoint> points,
                               double halfWidth, std::uint32_t colour, PixelRect clip) {
     if (points.empty() || target.bits == nullptr) return;
-    halfWidth_ = std::max(halfWidth, 0.5);
-    PrepareRamp();
+    thin_ = halfWidth < 0.5;
+    halfWidth_ = thin_ ? std::max(halfWidth, 0.125) : halfWidth;
+    if (!thin_) PrepareRamp();
     const double reach = halfWidth_ + 1.0;
     double x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
     for (const PixelPoint& p : points) {
@@ -58,11 +60,14 @@ void WideLineRasteriser::Draw(PixelBuffer target, std::span<const PixelPoint> po
     const int rows = area_.bottom - area_.top;
     // Every cell is 0 between calls: Composite clears what it used.
     const std::size_t cells = static_cast<std::size_t>(width_) * static_cast<std::size_t>(rows);
-    if (coverage_.size() < cells) coverage_.resize(cells, 0);
+    if (thin_ && samples_.size() < cells) samples_.resize(cells, 0);
+    if (!thin_ && coverage_.size() < cells) coverage_.resize(cells, 0);
     spanLeft_.assign(static_cast<std::size_t>(rows), INT_MAX);
     spanRight_.assign(static_cast<std::size_t>(rows), INT_MIN);
-    if (points.size() == 1) CoverSegment(points[0], points[0]);
-    for (std::size_t i = 1; i < points.size(); ++i) CoverSegment(points[i - 1], points[i]);
+    const auto cover =
+        thin_ ? &WideLineRasteriser::CoverThinSegment : &WideLineRasteriser::CoverSegment;
+    if (points.size() == 1) (this->*cover)(points[0], points[0]);
+    for (std::size_t i = 1; i < points.size(); ++i) (this->*cover)(points[i - 1], points[i]);
     Composite(target, colour);
 }
 
@@ -128,6 +133,72 @@ void WideLineRasteriser::CoverSegment(PixelPoint a, PixelPoint b) {
     }
 }
 
+namespace {
+
+// The x interval of the capsule of half-width r around a–b on the horizontal
+// line at y: the hull of its two end discs and its band.
+bool CapsuleSpan(PixelPoint a, PixelPoint b, double r, double y, double& left, double& right) {
+    left = 1e300, right = -1e300;
+    auto widen = [&](double l, double h) {
+        if (l <= h) left = std::min(left, l), right = std::max(right, h);
+    };
+    for (const PixelPoint& c : {a, b}) {
+        const double h = r * r - (y - c.y) * (y - c.y);
+        if (h >= 0) widen(c.x - std::sqrt(h), c.x + std::sqrt(h));
+    }
+    const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+    if (length2 > 0) {
+        const double ey = y - a.y, reach = r * std::sqrt(length2);
+        double low = -1e300, high = 1e300;
+        // Within r of the line: (x − ax)·dy ∈ ey·dx ± r·L; beside the segment:
+        // (x − ax)·dx ∈ [−ey·dy, L² − ey·dy].
+        auto within = [&](double k, double from, double to) {
+            if (k == 0) {
+                if (from > 0 || to < 0) low = 1e300, high = -1e300;
+                return;
+            }
+            const double u = from / k, v = to / k;
+            low = std::max(low, std::min(u, v)), high = std::min(high, std::max(u, v));
+        };
+        within(dy, ey * dx - reach, ey * dx + reach);
+        within(dx, -ey * dy, length2 - ey * dy);
+        widen(a.x + low, a.x + high);
+    }
+    return left <= right;
+}
+
+}  // namespace
+
+void WideLineRasteriser::CoverThinSegment(PixelPoint a, PixelPoint b) {
+    const double r = halfWidth_;
+    const int first = std::max(area_.top * 8, Ceil((std::min(a.y, b.y) - r) * 8 - 0.5));
+    const int last = std::min(area_.bottom * 8 - 1, Floor((std::max(a.y, b.y) + r) * 8 - 0.5));
+    for (int subRow = first; subRow <= last; ++subRow) {
+        double left = 0, right = 0;
+        if (!CapsuleSpan(a, b, r, (subRow + 0.5) / 8, left, right)) continue;
+        const int c0 = std::max(area_.left * 8, Ceil(left * 8 - 0.5));
+        const int c1 = std::min(area_.right * 8 - 1, Floor(right * 8 - 0.5));
+        if (c0 <= c1) MarkSamples(subRow, c0, c1);
+    }
+}
+
+// Sets the samples of sub-columns c0 … c1 in one sub-row (eight to a pixel).
+void WideLineRasteriser::MarkSamples(int subRow, int c0, int c1) {
+    const int row = subRow >> 3;
+    const int shift = 8 * (subRow & 7);
+    const std::size_t rowIndex = static_cast<std::size_t>(row - area_.top);
+    std::uint64_t* cells = samples_.data() + rowIndex * static_cast<std::size_t>(width_);
+    const int p0 = c0 >> 3, p1 = c1 >> 3;
+    for (int p = p0; p <= p1; ++p) {
+        const int lo = p == p0 ? (c0 & 7) : 0;
+        const int hi = p == p1 ? (c1 & 7) : 7;
+        const std::uint64_t bits = (0xFFu >> (7 - hi)) & (0xFFu << lo) & 0xFFu;
+        cells[p - area_.left] |= bits << shift;
+    }
+    spanLeft_[rowIndex] = std::min(spanLeft_[rowIndex], p0);
+    spanRight_[rowIndex] = std::max(spanRight_[rowIndex], p1);
+}
+
 void WideLineRasteriser::Composite(PixelBuffer target, std::uint32_t colour) {
     const std::uint32_t source = 0xFF000000u | (colour & 0xFFFFFFu);
     const int rows = area_.bottom - area_.top;
@@ -139,6 +210,18 @@ void WideLineRasteriser::Composite(PixelBuffer target, std::uint32_t colour) {
             coverage_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(width_);
         auto* pixels = reinterpret_cast<std::uint32_t*>(
             target.bits + static_cast<std::ptrdiff_t>(area_.top + r) * target.stride);
+        if (thin_) {
+            std::uint64_t* samples =
+                samples_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(width_);
+            for (int x = left; x <= right; ++x) {
+                std::uint64_t& inside = samples[x - area_.left];
+                if (inside == 0) continue;
+                const auto n = static_cast<std::uint32_t>(std::popcount(inside));
+                pixels[x] = n == 64 ? source : Blend(source, pixels[x], (n * 255 + 32) / 64);
+                inside = 0;
+            }
+            continue;
+        }
         for (int x = left; x <= right; ++x) {
             std::uint8_t& cell = cells[x - area_.left];
             if (cell == 0) continue;

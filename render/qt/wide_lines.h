@@ -40,12 +40,15 @@ struct PixelBuffer {
 // Draws polylines of a given half-width: each pixel's coverage is that of the
 // union of the capsules around the segments (distance to the nearest segment
 // within the half-width), with a one-pixel linear ramp at the edge; the
-// colour is then blended once with that coverage. The object keeps its
-// coverage rows between calls so that many short polylines stay cheap.
+// colour is then blended once with that coverage. Lines less than a pixel
+// wide, which the ramp would widen, take the share of 8 × 8 samples of the
+// pixel that lie inside the union instead. The object keeps its coverage rows
+// between calls so that many short polylines stay cheap.
 class WideLineRasteriser {
   public:
-    // `points` in device pixels; `halfWidth` at least 0.5; `colour` 0xRRGGBB,
-    // drawn opaque; nothing outside `clip` (within the buffer) is touched.
+    // `points` in device pixels; `halfWidth` at least 1/8 (thinner lines fall
+    // between the samples); `colour` 0xRRGGBB, drawn opaque; nothing outside
+    // `clip` (within the buffer) is touched.
     void Draw(PixelBuffer target, std::span<const PixelPoint> points, double halfWidth,
               std::uint32_t colour, PixelRect clip);
 
@@ -54,11 +57,16 @@ class WideLineRasteriser {
     // The coverage by squared distance for the current half-width.
     void PrepareRamp();
     void CoverSegment(PixelPoint a, PixelPoint b);
+    void CoverThinSegment(PixelPoint a, PixelPoint b);
+    void MarkSamples(int subRow, int firstColumn, int lastColumn);
     void Composite(PixelBuffer target, std::uint32_t colour);
 
     // The coverage of the rows of the area being drawn, 0 … 255, and for each
     // row the span of pixels written (left > right when none).
     std::vector<std::uint8_t> coverage_;
+    // Thin lines: per pixel the samples inside, bit 8 · row + column.
+    std::vector<std::uint64_t> samples_;
+    bool thin_ = false;
     std::vector<int> spanLeft_;
     std::vector<int> spanRight_;
     PixelRect area_;

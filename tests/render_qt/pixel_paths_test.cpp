@@ -65,14 +65,21 @@ double ReferenceInk(const std::vector<SurfacePoint>& points, double halfWidth, i
 }
 
 TEST(QtSurfacePixelPaths, ALineOverlappingItselfInksItsUnionOnce) {
-    // A dense zigzag: 120 segments back and forth over the same 30 × 20 pixels.
-    std::vector<SurfacePoint> zigzag;
-    for (int i = 0; i <= 120; ++i) zigzag.push_back({15 + (i * 7) % 30, i % 2 ? 20 : 40});
-    const double reference = ReferenceInk(zigzag, 2.0, 60);
-    const double pixels = Ink(DrawLine(zigzag, 4, true));
-    EXPECT_NEAR(pixels, reference, 0.02 * reference);
-    // Stroked by QPainter every overlap adds its edges' ink again.
-    EXPECT_GT(Ink(DrawLine(zigzag, 4, false)), pixels);
+    // A dense zigzag: 120 segments back and forth over the same 30 × 20 pixels,
+    // 4 and 0.6 pixels wide.
+    std::vector<SurfacePoint> zigzag, zigzag10;
+    for (int i = 0; i <= 120; ++i) {
+        zigzag.push_back({15 + (i * 7) % 30, i % 2 ? 20 : 40});
+        zigzag10.push_back({10 * zigzag.back().x, 10 * zigzag.back().y});
+    }
+    for (auto [width, scale] : {std::pair{4, 1}, {6, 10}}) {
+        const auto& points = scale == 1 ? zigzag : zigzag10;
+        const double reference = ReferenceInk(zigzag, width / 2.0 / scale, 60);
+        const double pixels = Ink(DrawLine(points, width, true, 60, scale));
+        EXPECT_NEAR(pixels, reference, 0.02 * reference) << width;
+        // Stroked by QPainter every overlap adds its edges' ink again.
+        EXPECT_GT(Ink(DrawLine(points, width, false, 60, scale)), pixels) << width;
+    }
 }
 
 TEST(QtSurfacePixelPaths, ASimpleLineLooksAsQPainterDrawsIt) {
@@ -83,12 +90,16 @@ TEST(QtSurfacePixelPaths, ASimpleLineLooksAsQPainterDrawsIt) {
     EXPECT_NEAR(Ink(pixels), Ink(painted), 0.02 * Ink(painted));
     EXPECT_NEAR(Ink(pixels), ReferenceInk(bend, 1.5, 60), 0.02 * Ink(pixels));
     EXPECT_LE(testing::DifferentPixels(pixels, painted, 64), 6);
-    // One device pixel wide still has the exact ink (QPainter's thin line has
-    // less); thinner lines and cosmetic ones (0) stay QPainter's.
-    const double reference = ReferenceInk(bend, 0.5, 60);
-    EXPECT_NEAR(Ink(DrawLine(bend, 1, true)), reference, 0.02 * reference);
+    // One device pixel wide and less still have the exact ink (QPainter's thin
+    // lines have less); below a quarter of a pixel, and cosmetic lines (0),
+    // stay QPainter's.
     const std::vector<SurfacePoint> bend10 = {{100, 100}, {450, 220}, {200, 500}};
-    EXPECT_EQ(DrawLine(bend10, 7, true, 60, 10), DrawLine(bend10, 7, false, 60, 10));
+    for (int width : {10, 7, 3}) {
+        const double reference = ReferenceInk(bend, width / 20.0, 60);
+        EXPECT_NEAR(Ink(DrawLine(bend10, width, true, 60, 10)), reference, 0.03 * reference)
+            << width;
+    }
+    EXPECT_EQ(DrawLine(bend10, 2, true, 60, 10), DrawLine(bend10, 2, false, 60, 10));
     EXPECT_EQ(DrawLine(bend, 0, true), DrawLine(bend, 0, false));
 }
 
