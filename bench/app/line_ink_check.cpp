@@ -214,7 +214,7 @@ int Run(const std::string& graphFile, const std::string& folder, int dpi) {
     const Comparison ref = Compare(reference, reference, regions);
     const Comparison now = Compare(pixelPaths, reference, regions);
     const Comparison old = Compare(painted, reference, regions);
-    std::printf("picture check: %zu dense lines, %dx%d px, reference ink %.0f px\n",
+    std::printf("picture check at %d dpi: %zu dense lines, %dx%d px, reference ink %.0f px\n", dpi,
                 collector.lines.size(), size.width(), size.height(), ref.ink);
     std::printf(
         "  pixel paths:      ink %+6.2f %% of the reference, %.3f %% of pixels off by > 1/4\n",
@@ -224,9 +224,10 @@ int Run(const std::string& graphFile, const std::string& folder, int dpi) {
         100 * (old.ink / ref.ink - 1), 100 * old.offShare);
     const bool ok = std::abs(now.ink / ref.ink - 1) <= 0.02;
     std::printf("  ink within 2 %%: %s\n", ok ? "met" : "MISSED");
-    reference.save(QString::fromStdString(folder + "/check_reference.png"));
-    pixelPaths.save(QString::fromStdString(folder + "/check_pixel_paths.png"));
-    painted.save(QString::fromStdString(folder + "/check_qpainter.png"));
+    const std::string suffix = "_" + std::to_string(dpi) + "dpi.png";
+    reference.save(QString::fromStdString(folder + "/check_reference" + suffix));
+    pixelPaths.save(QString::fromStdString(folder + "/check_pixel_paths" + suffix));
+    painted.save(QString::fromStdString(folder + "/check_qpainter" + suffix));
     return ok ? 0 : 2;
 }
 

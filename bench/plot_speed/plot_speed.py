@@ -11,8 +11,9 @@ their goals. PNG at 150 dpi, the same pixel size and line width for all three.
                                            [--only lines10,markers10] [--keep DIR]
 
 Then the picture check (bench_line_ink_check, built beside vexowin) renders the
-lines10 workload and compares it with the exact union of its line segments
-sampled 8 × 8 per pixel; with --keep its three PNGs stay in DIR.
+lines10 workload at 150 dpi and at the screen's scale and compares it with the
+exact union of its line segments sampled 8 × 8 per pixel; with --keep its PNGs
+(reference, pixel paths, QPainter strokes) stay in DIR.
 """
 
 import argparse
@@ -265,11 +266,16 @@ def picture_check(folder, vexowin):
         return True
     work = next(w for w in WORKLOADS if w.name == "lines10")
     paths = [data_file(folder, seed, work.points) for seed in range(work.entries)]
-    result = subprocess.run([check, graph_file(folder, work, paths), folder, str(DPI)],
-                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                            env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
-    print(result.stdout.decode(), end="")
-    return result.returncode == 0
+    graph = graph_file(folder, work, paths)
+    ok = True
+    # The export's resolution, and the screen's scale at 100 % (96 px per 36 mm).
+    for dpi in (DPI, 68):
+        result = subprocess.run([check, graph, folder, str(dpi)], stdout=subprocess.PIPE,
+                                stderr=subprocess.DEVNULL,
+                                env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        print(result.stdout.decode(), end="")
+        ok = ok and result.returncode == 0
+    return ok
 
 
 def main():
