@@ -22,12 +22,6 @@
 namespace vexo {
 namespace {
 
-QLabel* BuddyLabel(ModelForm& form, const char* text, QWidget* buddy) {
-    QLabel* label = form.AddLabel(0, text);
-    label->setBuddy(buddy);
-    return label;
-}
-
 QLineEdit* NumberEdit(ModelForm& form, int control) {
     QLineEdit* edit = form.AddEdit(control);
     edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 10);
@@ -77,14 +71,14 @@ void LayOutText(ModelForm& form, TextDialog& model) {
     auto* grid = new QGridLayout(&form);
     QLineEdit* text = form.AddEdit(kTextString, static_cast<int>(kTextLimit));
     text->setMinimumWidth(text->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 48);
-    grid->addWidget(BuddyLabel(form, "文字列", text), 0, 0);
+    grid->addWidget(form.AddBuddyLabel("文字列", text), 0, 0);
     grid->addWidget(text, 0, 1, 1, 4);
     QLineEdit* x = NumberEdit(form, kTextX);
-    grid->addWidget(BuddyLabel(form, "位置", x), 1, 0);
+    grid->addWidget(form.AddBuddyLabel("位置", x), 1, 0);
     grid->addWidget(x, 1, 1);
     grid->addWidget(NumberEdit(form, kTextY), 1, 2);
     QComboBox* direction = form.AddCombo(kTextDirection);
-    grid->addWidget(BuddyLabel(form, "描画方向", direction), 2, 0);
+    grid->addWidget(form.AddBuddyLabel("描画方向", direction), 2, 0);
     grid->addWidget(direction, 2, 1);
     grid->addWidget(form.AddCheck(kTextOpaque, "背景の非透過(&T)"), 2, 2, 1, 2);
     auto* fonts = new QHBoxLayout;
@@ -96,7 +90,7 @@ void LayOutText(ModelForm& form, TextDialog& model) {
     auto* references = new QListWidget(&form);
     references->setObjectName(ControlName(kTextReference));
     references->setMinimumHeight(references->fontMetrics().height() * 6);
-    grid->addWidget(BuddyLabel(form, "参照(&B)", references), 4, 0, Qt::AlignTop);
+    grid->addWidget(form.AddBuddyLabel("参照(&B)", references), 4, 0, Qt::AlignTop);
     grid->addWidget(references, 4, 1, 1, 4);
     grid->addLayout(EndButtons(form, model, true), 5, 0, 1, 5);
 }
@@ -126,13 +120,13 @@ void LayOutDot(ModelForm& form, DotDialog& model) {
     QComboBox* plotType = form.AddCombo(kDotPlotType);
     FillPlotTypeList(*plotType, kDotPlotTypeCount);
     plotType->setMaxVisibleItems(15);
-    grid->addWidget(BuddyLabel(form, "プロットタイプ", plotType), 0, 0);
+    grid->addWidget(form.AddBuddyLabel("プロットタイプ", plotType), 0, 0);
     grid->addWidget(plotType, 0, 1);
     QComboBox* lineType = form.AddCombo(kDotLineType);
-    grid->addWidget(BuddyLabel(form, "線種", lineType), 1, 0);
+    grid->addWidget(form.AddBuddyLabel("線種", lineType), 1, 0);
     grid->addWidget(lineType, 1, 1);
     QComboBox* brush = form.AddCombo(kDotBrush);
-    grid->addWidget(BuddyLabel(form, "ﾄﾞｯﾄのﾌﾞﾗｼ", brush), 2, 0);
+    grid->addWidget(form.AddBuddyLabel("ﾄﾞｯﾄのﾌﾞﾗｼ", brush), 2, 0);
     grid->addWidget(brush, 2, 1);
     grid->addWidget(form.AddButton(kDotLineColour, "線色"), 3, 0);
     grid->addWidget(form.AddButton(kDotColour, "ﾄﾞｯﾄ色"), 3, 1);
@@ -141,7 +135,7 @@ void LayOutDot(ModelForm& form, DotDialog& model) {
     int row = 0;
     for (auto [control, text] : lengths) {
         QLineEdit* edit = NumberEdit(form, control);
-        grid->addWidget(BuddyLabel(form, text, edit), row, 2);
+        grid->addWidget(form.AddBuddyLabel(text, edit), row, 2);
         grid->addWidget(edit, row++, 3);
     }
     QLineEdit* length = NumberEdit(form, kDotLength);
@@ -150,7 +144,7 @@ void LayOutDot(ModelForm& form, DotDialog& model) {
     grid->addWidget(lengthLabel, row, 2);
     grid->addWidget(length, row, 3);
     QLineEdit* x = NumberEdit(form, kDotX);
-    grid->addWidget(BuddyLabel(form, "位置", x), 4, 0);
+    grid->addWidget(form.AddBuddyLabel("位置", x), 4, 0);
     auto* position = new QHBoxLayout;
     position->addWidget(x);
     position->addWidget(NumberEdit(form, kDotY));
@@ -185,14 +179,6 @@ QGroupBox* EndsGroup(ModelForm& form, bool bothEnds, const char* firstName = "�
     return group;
 }
 
-QGroupBox* RadioGroup(ModelForm& form, const char* title,
-                      std::initializer_list<std::pair<int, const char*>> radios) {
-    auto* group = new QGroupBox(QString::fromUtf8(title), &form);
-    auto* row = new QHBoxLayout(group);
-    for (auto [control, text] : radios) row->addWidget(form.AddRadio(control, text));
-    return group;
-}
-
 void LayOutArrow(ModelForm& form, ArrowDialog& model) {
     auto* column = new QVBoxLayout(&form);
     auto* style = new QGridLayout;
@@ -201,11 +187,11 @@ void LayOutArrow(ModelForm& form, ArrowDialog& model) {
     int row = 0;
     for (auto [control, text] : lengths) {
         QLineEdit* edit = NumberEdit(form, control);
-        style->addWidget(BuddyLabel(form, text, edit), row, 0);
+        style->addWidget(form.AddBuddyLabel(text, edit), row, 0);
         style->addWidget(edit, row++, 1);
     }
     QComboBox* lineType = form.AddCombo(kShapeLineType);
-    style->addWidget(BuddyLabel(form, "線種", lineType), 0, 2);
+    style->addWidget(form.AddBuddyLabel("線種", lineType), 0, 2);
     style->addWidget(lineType, 0, 3);
     style->addWidget(form.AddButton(kShapeColour, "色(&C)"), 1, 3);
     column->addLayout(style);
@@ -236,8 +222,8 @@ void LayOutArrow(ModelForm& form, ArrowDialog& model) {
     referenceRows->addLayout(xRow);
     referenceRows->addLayout(yRow);
     column->addWidget(references);
-    column->addWidget(RadioGroup(
-        form, "先端形状",
+    column->addWidget(form.AddRadioGroup(
+        "先端形状",
         {{kShapeHeadFilled, "▲"}, {kShapeHeadOpen, "↑"}, {kShapeHeadErrorBar, "ｴﾗｰﾊﾞｰ"}}));
     column->addLayout(EndButtons(form, model, true));
 }
@@ -257,7 +243,7 @@ void LayOutRectangle(ModelForm& form, RectangleDialog& model) {
     style->addWidget(form.AddButton(kShapeFaceColour, "表色"));
     style->addWidget(form.AddButton(kShapeColour, "影色"));
     QLineEdit* shadow = NumberEdit(form, kShapeLength);
-    style->addWidget(BuddyLabel(form, "影長", shadow));
+    style->addWidget(form.AddBuddyLabel("影長", shadow));
     style->addWidget(shadow);
     column->addLayout(style);
     column->addLayout(EndButtons(form, model, true));
@@ -273,14 +259,14 @@ void LayOutFigure(ModelForm& form, FigureDialog& model) {
     auto* file = new QHBoxLayout;
     QLineEdit* name = form.AddEdit(kFigureFile);
     name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 40);
-    file->addWidget(BuddyLabel(form, "ﾌｧｲﾙ名", name));
+    file->addWidget(form.AddBuddyLabel("ﾌｧｲﾙ名", name));
     file->addWidget(name, 1);
     file->addWidget(form.AddButton(kFigureBrowse, "参照(&B)"));
     column->addLayout(file);
     column->addWidget(EndsGroup(form, false, "位置"));
     auto* scale = new QHBoxLayout;
     QLineEdit* magnification = NumberEdit(form, kShapeLength);
-    scale->addWidget(BuddyLabel(form, "拡大率", magnification));
+    scale->addWidget(form.AddBuddyLabel("拡大率", magnification));
     scale->addWidget(magnification);
     scale->addStretch();
     scale->addWidget(form.AddButton(kFigureFontMapping, "ﾌｫﾝﾄ(&F)"));

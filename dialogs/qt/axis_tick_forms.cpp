@@ -16,12 +16,6 @@
 namespace vexo {
 namespace {
 
-QLabel* BuddyLabel(ModelForm& form, const char* text, QWidget* buddy) {
-    QLabel* label = form.AddLabel(0, text);
-    label->setBuddy(buddy);
-    return label;
-}
-
 // The controls of one tick style ("主目盛の付け方" or "副目盛").
 struct TickControls {
     int inside, outside, colour, width, lineType, pitch, length;
@@ -39,11 +33,11 @@ QGroupBox* TickGroup(ModelForm& form, const char* title, const TickControls& c) 
     int row = 2;
     for (auto [control, text] : edits) {
         QLineEdit* edit = form.AddEdit(control);
-        grid->addWidget(BuddyLabel(form, text, edit), row, 0);
+        grid->addWidget(form.AddBuddyLabel(text, edit), row, 0);
         grid->addWidget(edit, row++, 1);
     }
     QComboBox* lineType = form.AddCombo(c.lineType);
-    grid->addWidget(BuddyLabel(form, "線種", lineType), row, 0);
+    grid->addWidget(form.AddBuddyLabel("線種", lineType), row, 0);
     grid->addWidget(lineType, row, 1);
     return group;
 }
@@ -53,12 +47,12 @@ QGroupBox* AxisLineGroup(ModelForm& form) {
     auto* grid = new QGridLayout(group);
     grid->addWidget(form.AddCheck(kLineLimited, "軸基線の限定描画"), 0, 0, 1, 4);
     QLineEdit* start = form.AddEdit(kRangeStart);
-    grid->addWidget(BuddyLabel(form, "描画範囲(%)", start), 1, 0);
+    grid->addWidget(form.AddBuddyLabel("描画範囲(%)", start), 1, 0);
     grid->addWidget(start, 1, 1);
     grid->addWidget(form.AddLabel(0, "～"), 1, 2);
     grid->addWidget(form.AddEdit(kRangeEnd), 1, 3);
     QComboBox* crossing = form.AddCombo(kCrossing);
-    grid->addWidget(BuddyLabel(form, "交差位置(&R)", crossing), 2, 0);
+    grid->addWidget(form.AddBuddyLabel("交差位置(&R)", crossing), 2, 0);
     grid->addWidget(crossing, 2, 1, 1, 3);
     return group;
 }
@@ -101,7 +95,7 @@ void LayOutTickLabels(ModelForm& form) {
     column->addWidget(form.AddCheck(kDrawLabels, "目盛数字を書く"));
     auto* grid = new QGridLayout;
     QLineEdit* shiftX = form.AddEdit(kLabelShiftX);
-    grid->addWidget(BuddyLabel(form, "位置ｼﾌﾄ(&S)", shiftX), 0, 0);
+    grid->addWidget(form.AddBuddyLabel("位置ｼﾌﾄ(&S)", shiftX), 0, 0);
     grid->addWidget(shiftX, 0, 1);
     grid->addWidget(form.AddEdit(kLabelShiftY), 0, 2);
     const std::pair<int, const char*> edits[] = {
@@ -109,14 +103,14 @@ void LayOutTickLabels(ModelForm& form) {
     int row = 1;
     for (auto [control, text] : edits) {
         QLineEdit* edit = form.AddEdit(control);
-        grid->addWidget(BuddyLabel(form, text, edit), row, 0);
+        grid->addWidget(form.AddBuddyLabel(text, edit), row, 0);
         grid->addWidget(edit, row++, 1);
     }
     QComboBox* intDigits = form.AddCombo(kIntDigits);
     QComboBox* decDigits = form.AddCombo(kDecDigits);
-    grid->addWidget(BuddyLabel(form, "桁数　整数部", intDigits), row, 0);
+    grid->addWidget(form.AddBuddyLabel("桁数　整数部", intDigits), row, 0);
     grid->addWidget(intDigits, row, 1);
-    grid->addWidget(BuddyLabel(form, "小数部", decDigits), row, 2);
+    grid->addWidget(form.AddBuddyLabel("小数部", decDigits), row, 2);
     grid->addWidget(decDigits, row, 3);
     column->addLayout(grid);
     const std::pair<int, const char*> checks[] = {{kPlusSign, "+を追加する"},

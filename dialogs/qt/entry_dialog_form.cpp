@@ -22,12 +22,6 @@
 namespace vexo {
 namespace {
 
-QLabel* BuddyLabel(ModelForm& form, const char* text, QWidget* buddy) {
-    QLabel* label = form.AddLabel(0, text);
-    label->setBuddy(buddy);
-    return label;
-}
-
 StyleCombo* AddStyleCombo(ModelForm& form, int control, StyleComboKind kind) {
     auto* combo = new StyleCombo(&form, kind);
     combo->setObjectName(ControlName(control));
@@ -41,10 +35,10 @@ QGroupBox* ColumnsGroup(ModelForm& form) {
     QComboBox* y = form.AddCombo(kEntryYColumn);
     x->setMaxVisibleItems(16);
     y->setMaxVisibleItems(16);
-    grid->addWidget(BuddyLabel(form, "&X(U)軸 Column", x), 0, 0);
+    grid->addWidget(form.AddBuddyLabel("&X(U)軸 Column", x), 0, 0);
     grid->addWidget(x, 0, 1);
     grid->addWidget(form.AddCheck(kEntryXErrorBar, "&Error Bar (X)"), 0, 2);
-    grid->addWidget(BuddyLabel(form, "&Y(R)軸 Column", y), 1, 0);
+    grid->addWidget(form.AddBuddyLabel("&Y(R)軸 Column", y), 1, 0);
     grid->addWidget(y, 1, 1);
     grid->addWidget(form.AddCheck(kEntryYErrorBar, "E&rror Bar (Y)"), 1, 2);
     return group;
@@ -57,11 +51,11 @@ QGroupBox* StyleGroup(ModelForm& form, const EntryDialog& model) {
     plotType->setMaxVisibleItems(15);
     StyleCombo* lineType = AddStyleCombo(form, kEntryLineType, StyleComboKind::LineType);
     QComboBox* brush = form.AddCombo(kEntryBrush);
-    grid->addWidget(BuddyLabel(form, "ﾌﾟﾛｯﾄﾀｲﾌﾟ(&P)", plotType), 0, 0);
+    grid->addWidget(form.AddBuddyLabel("ﾌﾟﾛｯﾄﾀｲﾌﾟ(&P)", plotType), 0, 0);
     grid->addWidget(plotType, 0, 1);
-    grid->addWidget(BuddyLabel(form, "線種(&L)", lineType), 1, 0);
+    grid->addWidget(form.AddBuddyLabel("線種(&L)", lineType), 1, 0);
     grid->addWidget(lineType, 1, 1);
-    grid->addWidget(BuddyLabel(form, "ﾄﾞｯﾄのﾌﾞﾗｼ(&H)", brush), 2, 0);
+    grid->addWidget(form.AddBuddyLabel("ﾄﾞｯﾄのﾌﾞﾗｼ(&H)", brush), 2, 0);
     grid->addWidget(brush, 2, 1);
     grid->addWidget(form.AddButton(kEntryMarkerColour, "ﾄﾞｯﾄ色"), 0, 2);
     grid->addWidget(form.AddButton(kEntryLineColour, "線色"), 1, 2);
@@ -71,19 +65,10 @@ QGroupBox* StyleGroup(ModelForm& form, const EntryDialog& model) {
     for (auto [control, text] : edits) {
         QLineEdit* edit = form.AddEdit(control);
         edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 9);
-        grid->addWidget(BuddyLabel(form, text, edit), row, 3);
+        grid->addWidget(form.AddBuddyLabel(text, edit), row, 3);
         grid->addWidget(edit, row++, 4);
     }
     grid->addWidget(new EntryPreviewButton(&form, model), 0, 5, 3, 1);
-    return group;
-}
-
-QGroupBox* RadioGroup(ModelForm& form, const char* title, int first, const char* firstText,
-                      int second, const char* secondText) {
-    auto* group = new QGroupBox(QString::fromUtf8(title), &form);
-    auto* row = new QHBoxLayout(group);
-    row->addWidget(form.AddRadio(first, firstText));
-    row->addWidget(form.AddRadio(second, secondText));
     return group;
 }
 
@@ -120,8 +105,8 @@ void LayOutEntry(ModelForm& form, const EntryDialog& model) {
     column->addWidget(ColumnsGroup(form));
     column->addWidget(StyleGroup(form, model));
     auto* axes = new QHBoxLayout;
-    axes->addWidget(RadioGroup(form, "X 参照軸", kEntryXOnX, "X軸", kEntryXOnU, "U軸"));
-    axes->addWidget(RadioGroup(form, "Y 参照軸", kEntryYOnY, "Y軸", kEntryYOnR, "R軸"));
+    axes->addWidget(form.AddRadioGroup("X 参照軸", {{kEntryXOnX, "X軸"}, {kEntryXOnU, "U軸"}}));
+    axes->addWidget(form.AddRadioGroup("Y 参照軸", {{kEntryYOnY, "Y軸"}, {kEntryYOnR, "R軸"}}));
     column->addLayout(axes);
     column->addLayout(TransformRows(form));
     column->addWidget(form.AddLabel(0, "ファイルの内容"));
@@ -166,7 +151,7 @@ void LayOutReadingDetails(ModelForm& form) {
                                                  {kDetailsReadStep, "読込ｽﾃｯﾌﾟ行数"}};
     for (auto [control, text] : lines) {
         QLineEdit* edit = form.AddEdit(control);
-        fields->addRow(BuddyLabel(form, text, edit), edit);
+        fields->addRow(form.AddBuddyLabel(text, edit), edit);
     }
     column->addLayout(fields);
     column->addWidget(form.AddCheck(kDetailsCountAbsolute, "読込行数は絶対指定"));
@@ -178,7 +163,7 @@ void LayOutReadingDetails(ModelForm& form) {
                                                   {kDetailsBarBase, "棒グラフ始点"}};
     for (auto [control, text] : others) {
         QLineEdit* edit = form.AddEdit(control);
-        more->addRow(BuddyLabel(form, text, edit), edit);
+        more->addRow(form.AddBuddyLabel(text, edit), edit);
     }
     column->addLayout(more);
     column->addLayout(form.AddOkCancel());

@@ -71,6 +71,20 @@ QRadioButton* ModelForm::AddRadio(int control, std::string_view text) {
     return radio;
 }
 
+QLabel* ModelForm::AddBuddyLabel(std::string_view text, QWidget* buddy) {
+    QLabel* label = AddLabel(0, text);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QGroupBox* ModelForm::AddRadioGroup(
+    std::string_view title, std::initializer_list<std::pair<int, std::string_view>> radios) {
+    auto* group = new QGroupBox(Utf8Text(title), this);
+    auto* row = new QHBoxLayout(group);
+    for (auto [control, text] : radios) row->addWidget(AddRadio(control, text));
+    return group;
+}
+
 QComboBox* ModelForm::AddCombo(int control) {
     auto* combo = new QComboBox(this);
     combo->setObjectName(ControlName(control));

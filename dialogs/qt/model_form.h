@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +14,9 @@
 #include <QRadioButton>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "platform/dialog_model.h"
 
@@ -64,6 +67,12 @@ class ModelForm : public QDialog {
     QLabel* AddLabel(int control, std::string_view text);
     QCheckBox* AddCheck(int control, std::string_view text);
     QRadioButton* AddRadio(int control, std::string_view text);
+    // A label (control 0) whose mnemonic goes to `buddy`.
+    QLabel* AddBuddyLabel(std::string_view text, QWidget* buddy);
+    // A group box titled `title` holding a radio button for each (control, text),
+    // side by side.
+    QGroupBox* AddRadioGroup(std::string_view title,
+                             std::initializer_list<std::pair<int, std::string_view>> radios);
     QComboBox* AddCombo(int control);
     QPushButton* AddButton(int control, std::string_view text);
     // A button that ends the form with `ending`.

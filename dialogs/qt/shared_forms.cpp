@@ -38,13 +38,6 @@ void RegisterBound(const char* templateName, Layout layout) {
     });
 }
 
-// A label with its mnemonic going to `edit`.
-QLabel* BuddyLabel(ModelForm& form, std::string_view text, QWidget* buddy) {
-    QLabel* label = form.AddLabel(0, text);
-    label->setBuddy(buddy);
-    return label;
-}
-
 void LayOutDirectory(ModelForm& form) {
     auto* grid = new QGridLayout(&form);
     grid->addWidget(form.AddLabel(0, "Directory"), 0, 0);
@@ -78,7 +71,7 @@ void LayOutFrame(ModelForm& form) {
                                                  {kFrameLineWidth, "線幅 (mm):"}};
     for (auto [control, text] : edits) {
         QLineEdit* edit = form.AddEdit(control);
-        fields->addRow(BuddyLabel(form, text, edit), edit);
+        fields->addRow(form.AddBuddyLabel(text, edit), edit);
     }
     column->addLayout(fields);
     auto* colours = new QHBoxLayout;
@@ -102,7 +95,7 @@ void LayOutSubscript(ModelForm& form) {
                                                  {kSubscriptSub, "下付き文字位置"}};
     for (auto [control, text] : edits) {
         QLineEdit* edit = form.AddEdit(control);
-        fields->addRow(BuddyLabel(form, text, edit), edit);
+        fields->addRow(form.AddBuddyLabel(text, edit), edit);
     }
     column->addLayout(fields);
     column->addLayout(form.AddOkCancel());
