@@ -6,10 +6,10 @@
 // as before.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "surface/surface.h"
@@ -37,6 +37,11 @@ class GraDrawFilter {
     // True when an opaque solid rectangle `rect` inks every visible pixel in its
     // colour alone, so that nothing drawn before it can show.
     bool Covers(const SurfaceRect& rect) const;
+    // The same for the filled ellipse in `box`, the filled convex polygon
+    // `points`, and a solid line of `width` logical units with round ends.
+    bool CoversEllipse(const SurfaceRect& box) const;
+    bool CoversPolygon(std::span<const SurfacePoint> points) const;
+    bool CoversLine(SurfacePoint a, SurfacePoint b, int width) const;
 
     // True when `shape` (a kind and its coordinates) was drawn already with the
     // surface's present pen, brush, clip and mapping, and nothing was drawn in
@@ -48,6 +53,9 @@ class GraDrawFilter {
     void DrewOther() { Forget(); }
 
   private:
+    // The corners of the visible area grown by the margin.
+    std::array<std::array<double, 2>, 4> GrownCorners() const;
+
     struct DrawState {
         SurfacePen pen;
         SurfaceBrush brush;
@@ -65,8 +73,17 @@ class GraDrawFilter {
     bool copy_ = false;  // only copying makes a second drawing add nothing
 
     std::optional<DrawState> state_;
-    // The shapes drawn in that state: hash → offset of (size, values…) in shapes_.
-    std::unordered_map<std::uint64_t, std::uint32_t> seen_;
+    // The shapes drawn in that state, as (size, values…) in shapes_, found by
+    // their hash in a table of slots; a shape whose slot another took is
+    // forgotten, and merely drawn again. A slot counts only in the generation
+    // it was written in.
+    struct Slot {
+        std::uint32_t generation = 0;
+        std::uint32_t offset = 0;
+    };
+    static constexpr std::size_t kSlots = 1024;
+    std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
+    std::uint32_t generation_ = 1;
     std::vector<int> shapes_;
     std::optional<std::uint32_t> last_;  // the shape drawn or matched last
 };

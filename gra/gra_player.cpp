@@ -42,6 +42,9 @@ int Clamp(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, -kGraCoordinateLimit, kGraCoordinateLimit));
 }
 
+// The widest pen, in logical units, that every backend draws as wide as it is.
+constexpr int kWidestDrawnPen = 32767;
+
 // An angle in tenths of a degree brought into 0 … 3599.
 int NormalAngle(std::int64_t tenths) {
     return static_cast<int>(((tenths % 3600) + 3600) % 3600);
@@ -89,6 +92,14 @@ class GraPlayer {
     void Shape(int fill, const SurfaceRect& box, std::span<const int> key, Draw draw);
     void MoveCurrent(SurfacePoint p);
 
+    // The geometry of C, P and D commands, for drawing and for the look ahead.
+    SurfaceRect CircleBox(const GraCommand& v, SurfacePoint& centre) const;
+    SurfaceRect DotBox(const GraCommand& v, int width) const;
+    void PolygonPoints(const GraCommand& v, std::vector<SurfacePoint>& points) const;
+    // Whether `v` inks every visible pixel opaquely, with a pen `width` wide
+    // and solid or not, as the look ahead sees it.
+    bool CoversAll(const GraCommand& v, int width, bool solid);
+
     void Pen(const GraCommand& v);
     void Rectangle(const GraCommand& v);
     void Circle(const GraCommand& v);
@@ -120,6 +131,7 @@ class GraPlayer {
     GraDrawFilter filter_;
     bool drawing_ = true;
     std::vector<int> key_;  // a polygon's name for the filter
+    std::vector<SurfacePoint> points_;
 };
 
 void GraPlayer::Begin() {
@@ -142,23 +154,55 @@ void GraPlayer::Begin() {
 
 std::size_t GraPlayer::LastCoveringFill(GraCommandSource& source) {
     std::size_t last = 0;
-    // Under a clip of the file's own the fill no longer reaches every visible pixel.
+    // Under a clip of the file's own nothing reaches every visible pixel.
     bool clipped = false;
+    int width = 0;
+    bool solid = true;
     GraCommand c;
     std::size_t i = 0;
-    while (source.NextViewOrFill(c, i)) {
+    while (source.NextLookAhead(c, i) && !clipped) {
         if (c.letter == 'V') {
             origin_ = {Clamp(std::int64_t{anchor_.x} + Length(c.Value(1))),
                        Clamp(std::int64_t{anchor_.y} + Length(c.Value(2)))};
-            clipped = clipped || ViewClips(c);
-        } else if (!clipped) {
-            const SurfacePoint a = Point(c.Value(1), c.Value(2));
-            const SurfacePoint b = Point(c.Value(3), c.Value(4));
-            if (filter_.Covers({a.x, a.y, b.x, b.y})) last = i;
+            clipped = ViewClips(c);
+        } else if (c.letter == 'A') {
+            width = Length(c.Value(2));
+            solid = PenStyleOf(c.Value(1)) == PenStyle::Solid;
+        } else if (CoversAll(c, width, solid)) {
+            last = i;
         }
     }
     origin_ = anchor_;
     return last;
+}
+
+bool GraPlayer::CoversAll(const GraCommand& c, int width, bool solid) {
+    switch (c.letter) {
+        case 'B': {
+            const SurfacePoint a = Point(c.Value(1), c.Value(2));
+            const SurfacePoint b = Point(c.Value(3), c.Value(4));
+            return c.Value(5) == 1 && filter_.Covers({a.x, a.y, b.x, b.y});
+        }
+        case 'C': {
+            SurfacePoint centre;
+            return c.Value(0) < 6 && c.Value(4) == 1 && filter_.CoversEllipse(CircleBox(c, centre));
+        }
+        case 'D':
+            PolygonPoints(c, points_);
+            return c.Value(1) == 1 && filter_.CoversPolygon(points_);
+        case 'L':
+            // A dashed pen is one pixel wide whatever its width says, and some
+            // backends draw still wider pens one pixel wide.
+            return width >= 1 && width <= kWidestDrawnPen && solid &&
+                   filter_.CoversLine(Point(c.Value(1), c.Value(2)), Point(c.Value(3), c.Value(4)),
+                                      width);
+        case 'P':
+            // Filled in the fill colour and outlined over it, whatever the
+            // outline: opaque all through.
+            return width >= 1 && filter_.CoversEllipse(DotBox(c, width));
+        default:
+            return false;
+    }
 }
 
 void GraPlayer::Cover(SurfacePoint p) {
@@ -251,13 +295,35 @@ void GraPlayer::Rectangle(const GraCommand& v) {
     Shape(fill, {a.x, a.y, b.x, b.y}, key, [&] { s_.Rectangle(r); });
 }
 
+SurfaceRect GraPlayer::CircleBox(const GraCommand& v, SurfacePoint& c) const {
+    c = Point(v.Value(1), v.Value(2));
+    const int rx = std::abs(Length(v.Value(3)));
+    const int ry = v.Value(0) < 5 ? rx : std::abs(Length(v.Value(5)));
+    return {Clamp(std::int64_t{c.x} - rx), Clamp(std::int64_t{c.y} - ry),
+            Clamp(std::int64_t{c.x} + rx), Clamp(std::int64_t{c.y} + ry)};
+}
+
+SurfaceRect GraPlayer::DotBox(const GraCommand& v, int width) const {
+    const SurfacePoint c = Point(v.Value(1), v.Value(2));
+    const int w = std::max(width, 0);
+    return {Clamp(std::int64_t{c.x} - w / 2), Clamp(std::int64_t{c.y} - w / 2),
+            Clamp(std::int64_t{c.x} - w / 2 + w), Clamp(std::int64_t{c.y} - w / 2 + w)};
+}
+
+void GraPlayer::PolygonPoints(const GraCommand& v, std::vector<SurfacePoint>& points) const {
+    const std::size_t present = v.values.size() > 2 ? (v.values.size() - 2) / 2 : 0;
+    const std::size_t n = std::min(static_cast<std::size_t>(std::max(v.Value(0), 0)), present);
+    points.clear();
+    for (std::size_t i = 0; i < n; ++i)
+        points.push_back(Point(v.values[2 + 2 * i], v.values[3 + 2 * i]));
+}
+
 void GraPlayer::Circle(const GraCommand& v) {
     const int q = v.Value(0);
-    const SurfacePoint c = Point(v.Value(1), v.Value(2));
-    const int rx = std::abs(Length(v.Value(3)));
-    const int ry = q < 5 ? rx : std::abs(Length(v.Value(5)));
-    const SurfaceRect box{Clamp(std::int64_t{c.x} - rx), Clamp(std::int64_t{c.y} - ry),
-                          Clamp(std::int64_t{c.x} + rx), Clamp(std::int64_t{c.y} + ry)};
+    SurfacePoint c;
+    const SurfaceRect box = CircleBox(v, c);
+    const int rx = (box.right - box.left) / 2;
+    const int ry = (box.bottom - box.top) / 2;
     Cover(box);
     const int fill = v.Value(4);
     if (q < 6) {
@@ -304,14 +370,9 @@ void GraPlayer::FilledPie(const SurfaceRect& box, SurfacePoint c, int a1, int a2
 }
 
 void GraPlayer::Polygon(const GraCommand& v) {
-    const std::size_t present = v.values.size() > 2 ? (v.values.size() - 2) / 2 : 0;
-    const std::size_t n = std::min(static_cast<std::size_t>(std::max(v.Value(0), 0)), present);
-    std::vector<SurfacePoint> points;
-    points.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        points.push_back(Point(v.values[2 + 2 * i], v.values[3 + 2 * i]));
-        Cover(points.back());
-    }
+    std::vector<SurfacePoint>& points = points_;
+    PolygonPoints(v, points);
+    for (const SurfacePoint& p : points) Cover(p);
     if (points.size() < 2) return;
     SurfaceRect box{points[0].x, points[0].y, points[0].x, points[0].y};
     for (const SurfacePoint& p : points) {
@@ -404,11 +465,7 @@ void GraPlayer::LineTo(SurfacePoint p) {
 }
 
 void GraPlayer::Dot(const GraCommand& v) {
-    const SurfacePoint c = Point(v.Value(1), v.Value(2));
-    const int w = std::max(w_, 0);
-    const SurfaceRect box{Clamp(std::int64_t{c.x} - w / 2), Clamp(std::int64_t{c.y} - w / 2),
-                          Clamp(std::int64_t{c.x} - w / 2 + w),
-                          Clamp(std::int64_t{c.y} - w / 2 + w)};
+    const SurfaceRect box = DotBox(v, w_);
     Cover(box);
     if (w_ < 1 || !drawing_ || filter_.Outside(box, OutlineReach())) return;
     s_.SelectBrush({BrushStyle::Solid, fill_, HatchStyle::Horizontal});

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 #include "data/line_reader.h"
@@ -31,19 +32,16 @@ std::optional<std::string_view> NextLine(LineReader& reader) {
     return std::string_view(line->data(), line->size());
 }
 
-bool IsViewOrFill(const GraCommand& command) {
-    return command.letter == 'V' || (command.letter == 'B' && command.Value(5) == 1);
-}
-
-// The commands of `reader` as Next counts them, only V and B lines decoded.
-bool NextViewOrFillLine(LineReader& reader, std::vector<int>& values, std::size_t& count,
-                        GraCommand& command, std::size_t& index) {
+// The commands of `reader` as Next counts them, only the lines `choice` may
+// want decoded.
+bool NextLookAheadLine(LineReader& reader, std::vector<int>& values, std::size_t& count,
+                       GraLookAheadChoice& choice, GraCommand& command, std::size_t& index) {
     while (const std::optional<std::string_view> line = NextLine(reader)) {
         if (line->empty() || kGraLetters.find(line->front()) == std::string_view::npos) continue;
         const std::size_t at = count++;
-        if (line->front() != 'V' && line->front() != 'B') continue;
+        if (!choice.MayWant(line->front())) continue;
         DecodeGraLine(*line, values, command);
-        if (!IsViewOrFill(command)) continue;
+        if (!choice.Wants(command)) continue;
         index = at;
         return true;
     }
@@ -66,6 +64,43 @@ bool DecodeGraLine(std::string_view line, std::vector<int>& values, GraCommand& 
     return true;
 }
 
+bool GraLookAheadChoice::MayWant(char letter) const {
+    switch (letter) {
+        case 'V':
+        case 'A':
+        case 'B':
+        case 'C':
+        case 'D':
+            return true;
+        case 'L':
+        case 'P':
+            return widePen_;
+        default:
+            return false;
+    }
+}
+
+bool GraLookAheadChoice::Wants(const GraCommand& c) {
+    switch (c.letter) {
+        case 'A':
+            widePen_ = std::abs(static_cast<long long>(c.Value(2))) >= kWideGraPen;
+            return true;
+        case 'V':
+            return true;
+        case 'B':
+            return c.Value(5) == 1;
+        case 'C':
+            return c.Value(0) < 6 && c.Value(4) == 1;
+        case 'D':
+            return c.Value(1) == 1;
+        case 'L':
+        case 'P':
+            return widePen_;
+        default:
+            return false;
+    }
+}
+
 bool ReadGraHeader(LineReader& reader) {
     const std::optional<std::string_view> first = NextLine(reader);
     if (!first || first->find(kGraHeader) == std::string_view::npos) return false;
@@ -85,8 +120,7 @@ void GraProgram::Append(const GraCommand& command) {
         entry.count = static_cast<std::uint16_t>(command.values.size());
         values_.insert(values_.end(), command.values.begin(), command.values.end());
     }
-    if (IsViewOrFill(command))
-        viewsAndFills_.push_back(static_cast<std::uint32_t>(entries_.size()));
+    if (choice_.Wants(command)) lookAhead_.push_back(static_cast<std::uint32_t>(entries_.size()));
     entries_.push_back(entry);
 }
 
@@ -104,14 +138,14 @@ GraCommand GraProgram::At(std::size_t i) const {
 
 std::size_t GraProgram::Bytes() const {
     return sizeof(*this) + entries_.capacity() * sizeof(Entry) + values_.capacity() * sizeof(int) +
-           texts_.capacity() + viewsAndFills_.capacity() * sizeof(std::uint32_t);
+           texts_.capacity() + lookAhead_.capacity() * sizeof(std::uint32_t);
 }
 
 void GraProgram::ShrinkToFit() {
     entries_.shrink_to_fit();
     values_.shrink_to_fit();
     texts_.shrink_to_fit();
-    viewsAndFills_.shrink_to_fit();
+    lookAhead_.shrink_to_fit();
 }
 
 void ParseGraCommands(LineReader& reader, GraProgram& program) {
@@ -133,8 +167,8 @@ bool GraProgramSource::Rewind() {
     return true;
 }
 
-bool GraProgramSource::NextViewOrFill(GraCommand& command, std::size_t& index) {
-    const std::span<const std::uint32_t> found = program_.ViewsAndFills();
+bool GraProgramSource::NextLookAhead(GraCommand& command, std::size_t& index) {
+    const std::span<const std::uint32_t> found = program_.LookAheadIndexes();
     if (nextViewOrFill_ >= found.size()) return false;
     index = found[nextViewOrFill_++];
     command = program_.At(index);
@@ -151,8 +185,8 @@ bool GraLineSource::Next(GraCommand& command) {
     return false;
 }
 
-bool GraLineSource::NextViewOrFill(GraCommand& command, std::size_t& index) {
-    return NextViewOrFillLine(reader_, values_, count_, command, index);
+bool GraLineSource::NextLookAhead(GraCommand& command, std::size_t& index) {
+    return NextLookAheadLine(reader_, values_, count_, choice_, command, index);
 }
 
 GraFileSource::GraFileSource(int fd) : fd_(fd) {
@@ -172,13 +206,14 @@ bool GraFileSource::Next(GraCommand& command) {
     return false;
 }
 
-bool GraFileSource::NextViewOrFill(GraCommand& command, std::size_t& index) {
-    return reader_ && NextViewOrFillLine(*reader_, values_, count_, command, index);
+bool GraFileSource::NextLookAhead(GraCommand& command, std::size_t& index) {
+    return reader_ && NextLookAheadLine(*reader_, values_, count_, choice_, command, index);
 }
 
 bool GraFileSource::Rewind() {
     reader_.reset();
     count_ = 0;
+    choice_ = {};
     if (fd_ < 0 || ::lseek(fd_, 0, SEEK_SET) != 0) return false;
     // The reader closes what it is given: a second descriptor of the same file.
     const int copy = ::dup(fd_);

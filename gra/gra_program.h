@@ -33,6 +33,23 @@ bool DecodeGraLine(std::string_view line, std::vector<int>& values, GraCommand& 
 // otherwise); the second line is read and skipped.
 bool ReadGraHeader(LineReader& reader);
 
+// A pen of at least this many GRA units is wide enough for the look ahead to
+// consider its lines and dots: a narrower one hardly covers a whole picture.
+constexpr int kWideGraPen = 1000;
+
+// Chooses the commands a look ahead for covering shapes needs: V and A, the
+// filled B, C (q < 6) and D, and L and P while the pen is wide.
+class GraLookAheadChoice {
+  public:
+    // False when a line starting with `letter` need not even be decoded.
+    bool MayWant(char letter) const;
+    // Whether `command` is wanted; follows the pen's width.
+    bool Wants(const GraCommand& command);
+
+  private:
+    bool widePen_ = false;
+};
+
 // The commands of a file after its header, parsed once and kept packed: the
 // letters, one array of all parameters and one of all texts.
 class GraProgram {
@@ -40,8 +57,8 @@ class GraProgram {
     void Append(const GraCommand& command);
     std::size_t Size() const { return entries_.size(); }
     GraCommand At(std::size_t i) const;
-    // The indexes of the V commands and the filled B commands, in order.
-    std::span<const std::uint32_t> ViewsAndFills() const { return viewsAndFills_; }
+    // The indexes of the commands GraLookAheadChoice wants, in order.
+    std::span<const std::uint32_t> LookAheadIndexes() const { return lookAhead_; }
     // The memory the program holds, in bytes.
     std::size_t Bytes() const;
     void ShrinkToFit();
@@ -55,7 +72,8 @@ class GraProgram {
     std::vector<Entry> entries_;
     std::vector<int> values_;
     std::string texts_;
-    std::vector<std::uint32_t> viewsAndFills_;
+    std::vector<std::uint32_t> lookAhead_;
+    GraLookAheadChoice choice_;
 };
 
 // Reads the commands of `reader` (after the header) into `program`.
@@ -71,9 +89,9 @@ class GraCommandSource {
     // Starts again at the first command; false (and nothing changed) when the
     // source cannot.
     virtual bool Rewind() = 0;
-    // For a look ahead: the next V command or filled B command, and its index
-    // among all the commands Next gives; false at the end.
-    virtual bool NextViewOrFill(GraCommand& command, std::size_t& index) = 0;
+    // For a look ahead: the next command GraLookAheadChoice wants, and its
+    // index among all the commands Next gives; false at the end.
+    virtual bool NextLookAhead(GraCommand& command, std::size_t& index) = 0;
 };
 
 // A program in memory.
@@ -82,7 +100,7 @@ class GraProgramSource final : public GraCommandSource {
     explicit GraProgramSource(const GraProgram& program) : program_(program) {}
     bool Next(GraCommand& command) override;
     bool Rewind() override;
-    bool NextViewOrFill(GraCommand& command, std::size_t& index) override;
+    bool NextLookAhead(GraCommand& command, std::size_t& index) override;
 
   private:
     const GraProgram& program_;
@@ -96,12 +114,13 @@ class GraLineSource final : public GraCommandSource {
     explicit GraLineSource(LineReader& reader) : reader_(reader) {}
     bool Next(GraCommand& command) override;
     bool Rewind() override { return false; }
-    bool NextViewOrFill(GraCommand& command, std::size_t& index) override;
+    bool NextLookAhead(GraCommand& command, std::size_t& index) override;
 
   private:
     LineReader& reader_;
     std::vector<int> values_;
     std::size_t count_ = 0;
+    GraLookAheadChoice choice_;
 };
 
 // A GRA file read line by line as the play goes, from the start again on a
@@ -116,13 +135,14 @@ class GraFileSource final : public GraCommandSource {
     GraFileSource& operator=(const GraFileSource&) = delete;
     bool Next(GraCommand& command) override;
     bool Rewind() override;
-    bool NextViewOrFill(GraCommand& command, std::size_t& index) override;
+    bool NextLookAhead(GraCommand& command, std::size_t& index) override;
 
   private:
     int fd_;
     std::unique_ptr<LineReader> reader_;
     std::vector<int> values_;
     std::size_t count_ = 0;
+    GraLookAheadChoice choice_;
 };
 
 }  // namespace vexo

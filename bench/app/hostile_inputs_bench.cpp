@@ -1,5 +1,6 @@
 // The whole program on inputs whose work grows with junk rather than with
-// data: GRA files of huge rectangles and of many megabytes, one GRA file
+// data: GRA files of huge rectangles (one colour; two colours; circles and
+// triangles) and of many megabytes, one GRA file
 // placed by fifty arrows, a data file of 100 MB of blank lines, and 80 000
 // tiny data blocks nobody reads. Each is one run of the vexowin binary; the
 // target is that every one ends (done or failed clearly) within 5 s.
@@ -108,6 +109,27 @@ void BM_GraOfHugeRectangles(benchmark::State& state) {
     Run(state, {"--export", Folder() / "rects.png", graph});
 }
 BENCHMARK(BM_GraOfHugeRectangles)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The same junk in two colours, so that no shape repeats the one before, and
+// as filled circles and triangles of the same size.
+void BM_GraOfHugeShapesInTwoColours(benchmark::State& state) {
+    const std::string max = "2147483647", min = "-2147483648";
+    const std::string shapes[] = {
+        "B 0," + min + "," + min + "," + max + "," + max + ",1",
+        "C 0,0,0," + max + ",1",
+        "D 3,1," + min + "," + min + "," + max + "," + min + ",0," + max,
+    };
+    const std::string& shape = shapes[state.range(0)];
+    WriteGra(Folder() / "shapes.gra", "O 0,1\r\n" + shape + "\r\nO 0,2\r\n" + shape, 265000);
+    const fs::path graph = GraphPlacing("shapes.vxp", "shapes.gra", 1);
+    Run(state, {"--export", Folder() / "shapes.png", graph});
+}
+BENCHMARK(BM_GraOfHugeShapesInTwoColours)
+    ->ArgName("rectangle_circle_triangle")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 void BM_GraOf64Megabytes(benchmark::State& state) {
     WriteGra(Folder() / "big.gra", "L 0,100,100,200,200", 64 << 20);

@@ -108,6 +108,36 @@ TEST_F(GraDrawFilterTest, NothingIsLeftOutWhenDrawingInverts) {
     EXPECT_EQ(Count(SurfaceCall::LineTo), 1u);
 }
 
+struct CoverCase {
+    const char* commands;  // after a line from (0, 0) to (100, 100)
+    bool hides;
+};
+
+TEST_F(GraDrawFilterTest, OpaqueShapesOverTheWholeVisibleAreaHideWhatCameBefore) {
+    const CoverCase cases[] = {
+        {"B 0,-10,-10,1010,1010,1", true},
+        {"C 0,500,500,2000,1", true},
+        {"C 5,500,500,2000,1,1500", true},
+        {"D 3,1,-5000,-5000,5000,-5000,0,5000", true},
+        {"A 0,0,5000,0,0\nP 0,500,500", true},                         // a wide dot
+        {"A 0,0,5000,0,0\nL 0,-200,500,1200,500", true},               // a wide solid line
+        {"C 0,500,500,2000,0", false},                                 // an outline only
+        {"C 6,500,500,2000,1,2000,0,3599", false},                     // a pie
+        {"D 4,1,-5000,-5000,5000,5000,5000,-5000,-5000,5000", false},  // crossing itself
+        {"A 0,2,5000,0,0\nL 0,-200,500,1200,500", false},              // dashed: one pixel wide
+        {"A 0,0,40000,0,0\nL 0,-200,500,1200,500", false},  // wider than every backend draws
+        {"C 0,500,500,600,1", false},                       // not reaching the corners
+    };
+    for (const CoverCase& c : cases) {
+        ASSERT_EQ(Play(std::string("A 0,0,10,0,0\nL 0,0,0,100,100\n") + c.commands + "\n"), 0);
+        bool drawn = false;
+        for (const RecordedCall& line : surface_.Find(SurfaceCall::LineTo)) {
+            drawn = drawn || line.args == std::vector<int>{100, 100};
+        }
+        EXPECT_EQ(drawn, !c.hides) << c.commands;
+    }
+}
+
 TEST_F(GraDrawFilterTest, AFillOfTheWholeVisibleAreaHidesWhatCameBefore) {
     ASSERT_EQ(Play("A 0,0,10,0,0\n"
                    "L 0,0,0,100,100\n"
