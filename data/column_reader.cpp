@@ -170,11 +170,7 @@ std::optional<ReadMemoKey> MemoKey(int fd, const DataEntry& entry, const ReadPla
     ReadMemoKey key;
     struct stat st {};
     if (::fstat(fd, &st) != 0) return std::nullopt;
-    key.path = std::string(entry.fileName.view());
-    key.device = st.st_dev;
-    key.inode = st.st_ino;
-    key.size = st.st_size;
-    key.modifiedNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    key.file = FileIdentityOf(std::string(entry.fileName.view()), st);
     key.settings = {plan.mode,       plan.xColumn, plan.yColumn,   plan.skipLines,
                     plan.limit,      plan.step,    plan.absolute,  plan.validOnly,
                     plan.tabAsSpace, column,       entry.xAverage, entry.yAverage};

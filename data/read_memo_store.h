@@ -2,22 +2,17 @@
 // the file, its identity on disk and every setting that shapes the read.
 #pragma once
 
-#include <sys/stat.h>
-
 #include <optional>
-#include <string>
 #include <vector>
+
+#include "platform/file_identity.h"
 
 namespace vexo {
 
 // What identifies one read: the path, the file's state on disk and the read's
 // settings flattened into numbers.
 struct ReadMemoKey {
-    std::string path;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    long long modifiedNs = 0;
+    FileIdentity file;
     std::vector<long long> settings;
 
     bool operator==(const ReadMemoKey&) const = default;

@@ -554,7 +554,7 @@ int PlayGraFile(const std::string& path, Surface& surface, const TextMeasurer& r
         return -1;
     }
     const long long openedNs = RealTimeNs();
-    const GraFileKey key = GraFileKeyOf(path, st);
+    const GraFileKey key = FileIdentityOf(path, st);
     GraProgramCache& cache = LibraryGraProgramCache();
     if (const std::shared_ptr<const GraProgram> kept = cache.Find(key)) {
         ::close(fd);

@@ -1,21 +1,9 @@
 // The library's parsed GRA files: a short list in order of use.
 #include "gra/gra_program_cache.h"
 
-#include <sys/stat.h>
-
 #include <utility>
 
 namespace vexo {
-
-GraFileKey GraFileKeyOf(const std::string& path, const struct stat& st) {
-    GraFileKey key;
-    key.path = path;
-    key.device = st.st_dev;
-    key.inode = st.st_ino;
-    key.size = st.st_size;
-    key.modifiedNs = static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
-    return key;
-}
 
 bool GraFileSettled(const GraFileKey& key, long long nowNs) {
     return nowNs - key.modifiedNs >= kGraSettleNs;

@@ -12,23 +12,12 @@
 #include <string>
 
 #include "gra/gra_program.h"
-
-struct stat;
+#include "platform/file_identity.h"
 
 namespace vexo {
 
 // What says that a file is still the one that was parsed.
-struct GraFileKey {
-    std::string path;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    long long modifiedNs = 0;
-
-    bool operator==(const GraFileKey&) const = default;
-};
-
-GraFileKey GraFileKeyOf(const std::string& path, const struct stat& st);
+using GraFileKey = FileIdentity;
 
 // A file modified this recently may change again without a new modification
 // time (file times advance by the kernel's coarse clock), so its parse is not kept.
