@@ -17,6 +17,7 @@ class GraphSet;
 class GraphSetView;
 class Services;
 struct Graph;
+struct HitResult;
 struct Settings;
 
 // What the annotation insertion supplies for Enter and double clicks on a
@@ -145,6 +146,7 @@ class ImageEditor {
     void StartAreaDrag(SurfacePoint p);
     struct Target;
     Target FindTarget(SurfacePoint p);
+    void HitInAnotherGraph(SurfacePoint p, HitResult& hit);
     void StartDrag(SurfacePoint p, SelectionKind kind, int index, int pointIndex);
     void FinishAreaPick(SurfacePoint p);
     bool CommitItem(Graph& graph, SurfacePoint d);

@@ -107,19 +107,25 @@ ImageEditor::Target ImageEditor::FindTarget(SurfacePoint p) {
         group.y1 <= p.y && p.y <= group.y2) {
         return {SelectionKind::Group, 0, 0};
     }
-    const HitResult hit = HitTestGraph(*Current(), p);
-    if ((hit.kind == SelectionKind::Nothing || hit.kind == SelectionKind::InsideFrame) &&
-        ShowsSeveralGraphs()) {
-        const int current = graphs_.CurrentIndex();
-        for (int i = 0; i < graphs_.Count(); ++i) {
-            if (i == current) continue;
-            const HitResult other = HitTestGraph(graphs_.At(i), p);
-            if (other.kind == SelectionKind::Nothing) continue;
-            graphs_.SelectGraph(i);
-            return {other.kind, other.index, other.pointIndex};
-        }
-    }
+    HitResult hit = HitTestGraph(*Current(), p);
+    if (hit.kind == SelectionKind::Nothing || hit.kind == SelectionKind::InsideFrame)
+        HitInAnotherGraph(p, hit);
     return {hit.kind, hit.index, hit.pointIndex};
+}
+
+// With several graphs on screen, the first other graph hit at `p` (its frame too)
+// becomes current and `hit` becomes what was hit there; else `hit` stays.
+void ImageEditor::HitInAnotherGraph(SurfacePoint p, HitResult& hit) {
+    if (!ShowsSeveralGraphs()) return;
+    const int current = graphs_.CurrentIndex();
+    for (int i = 0; i < graphs_.Count(); ++i) {
+        if (i == current) continue;
+        const HitResult other = HitTestGraph(graphs_.At(i), p);
+        if (other.kind == SelectionKind::Nothing) continue;
+        graphs_.SelectGraph(i);
+        hit = other;
+        return;
+    }
 }
 
 // The common tail of a press: the drag starts on `kind` (nothing and the
@@ -346,17 +352,7 @@ void ImageEditor::OnImageDoubleClick(SurfacePoint client) {
     if (!Current()) return;
     const SurfacePoint p = PointerToPage(client);
     HitResult hit = HitTestGraph(*Current(), p);
-    if (hit.kind == SelectionKind::Nothing && ShowsSeveralGraphs()) {
-        const int current = graphs_.CurrentIndex();
-        for (int i = 0; i < graphs_.Count(); ++i) {
-            if (i == current) continue;
-            const HitResult other = HitTestGraph(graphs_.At(i), p);
-            if (other.kind == SelectionKind::Nothing) continue;
-            graphs_.SelectGraph(i);
-            hit = other;
-            break;
-        }
-    }
+    if (hit.kind == SelectionKind::Nothing) HitInAnotherGraph(p, hit);
     if (hit.kind != SelectionKind::InsideFrame) return OpenItemDialog(hit.kind, hit.index);
     OpenDataPointDialog(*Current(), p);
 }
