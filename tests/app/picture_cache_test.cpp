@@ -17,15 +17,8 @@ namespace {
 
 using testing::DifferentPixels;
 using testing::DrawSampleBody;
+using testing::Ink;
 using testing::WhiteImage;
-
-double Ink(const QImage& image) {
-    double ink = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) ink += 1.0 - qGray(image.pixel(x, y)) / 255.0;
-    }
-    return ink;
-}
 
 // The screen mapping of a 400 × 300 window showing 200 mm × 150 mm at `percent`,
 // scrolled by (sx, sy): whole hatch periods, so that direct hatches fall on

@@ -14,17 +14,9 @@
 namespace vexo {
 namespace {
 
+using testing::Ink;
 using testing::InkBox;
 using testing::WhiteImage;
-
-// Total darkness of an image in pixels of full black.
-double Ink(const QImage& image) {
-    double ink = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) ink += 1.0 - qGray(image.pixel(x, y)) / 255.0;
-    }
-    return ink;
-}
 
 // One device pixel per logical unit times `scale`.
 QImage DrawLine(const std::vector<SurfacePoint>& points, int width, bool pixelPaths, int size = 60,

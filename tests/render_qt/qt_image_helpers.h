@@ -23,6 +23,15 @@ inline QRect InkBox(const QImage& image) {
     return box;
 }
 
+// Total darkness of an image in pixels of full black.
+inline double Ink(const QImage& image) {
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) ink += 1.0 - qGray(image.pixel(x, y)) / 255.0;
+    }
+    return ink;
+}
+
 // How many pixels differ by more than `tolerance` in some channel.
 inline int DifferentPixels(const QImage& a, const QImage& b, int tolerance) {
     int n = 0;
