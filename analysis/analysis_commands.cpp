@@ -37,13 +37,6 @@ std::optional<std::string> AskText(Services& services, const char* caption, cons
     return text;
 }
 
-std::vector<int> ChosenEntries(const Graph& graph, const EntrySelection& selection) {
-    std::vector<int> chosen;
-    for (int i = 0; i < graph.entryCount() && i < kMaxEntries; ++i)
-        if (selection[static_cast<std::size_t>(i)]) chosen.push_back(i);
-    return chosen;
-}
-
 // "%lf" in the C locale.
 std::string FormatFixed(double value) {
     char buffer[400];
@@ -95,7 +88,7 @@ void ClearAnalyses(Graph& graph, Services& services, const AnalysisCommandHooks&
     choice.kindMask = kAnalysedMask;
     EntrySelection selection{};
     if (ChooseDataEntries(graph, services, choice, selection) <= 0) return;
-    for (int i : ChosenEntries(graph, selection)) graph.entry(i).kind = Kind::Plain;
+    for (int i : SelectedEntries(graph, selection)) graph.entry(i).kind = Kind::Plain;
     if (hooks.repaint) hooks.repaint(graph);
     graph.unchanged = 0;
     if (hooks.markModified) hooks.markModified(graph);
@@ -108,12 +101,12 @@ void EvaluateFitCommand(Graph& graph, Services& services, AnalysisSession& sessi
     EntrySelection selection{};
     if (ChooseDataEntries(graph, services, choice, selection) <= 0) return;
     std::optional<std::string> text =
-        AskText(services, "最小二乗による値評価", "Ｘ値:", FormatDialogNumber(session.lastEvaluationX),
-                kEvaluationTextSize);
+        AskText(services, "最小二乗による値評価",
+                "Ｘ値:", FormatDialogNumber(session.lastEvaluationX), kEvaluationTextSize);
     if (!text) return;
     double x = ReadDialogNumber(*text, text->size());
     session.lastEvaluationX = x;
-    for (int i : ChosenEntries(graph, selection))
+    for (int i : SelectedEntries(graph, selection))
         ShowError(services, "確認", FormatDialogNumber(EvaluateFit(graph, i, x)));
 }
 

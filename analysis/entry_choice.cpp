@@ -62,4 +62,21 @@ int ChooseDataEntries(Graph& graph, Services& services, const EntryChoice& choic
     return ChoiceResult(choice, selection);
 }
 
+std::vector<int> SelectedEntries(const Graph& graph, const EntrySelection& selection) {
+    std::vector<int> chosen;
+    for (int i = 0; i < graph.entryCount() && i < kMaxEntries; ++i)
+        if (selection[static_cast<std::size_t>(i)]) chosen.push_back(i);
+    return chosen;
+}
+
+std::vector<int> ChooseEntryIndices(Graph& graph, Services& services, const std::string& title,
+                                    int kindMask) {
+    EntryChoice choice;
+    choice.title = title;
+    choice.kindMask = kindMask;
+    EntrySelection selection{};
+    if (ChooseDataEntries(graph, services, choice, selection) <= 0) return {};
+    return SelectedEntries(graph, selection);
+}
+
 }  // namespace vexo

@@ -64,4 +64,13 @@ std::string EntryListText(const DataEntry& entry);
 int ChooseDataEntries(Graph& graph, Services& services, const EntryChoice& choice,
                       EntrySelection& selection, DialogEnding* ending = nullptr);
 
+// The indices of the entries of `graph` marked in `selection`, in order.
+std::vector<int> SelectedEntries(const Graph& graph, const EntrySelection& selection);
+
+// Several entries of a kind in `kindMask` chosen from the list captioned
+// `title` (UTF-8) by ChooseDataEntries, in index order; none when nothing was
+// chosen.
+std::vector<int> ChooseEntryIndices(Graph& graph, Services& services, const std::string& title,
+                                    int kindMask);
+
 }  // namespace vexo

@@ -21,15 +21,7 @@ bool CarriesLeastSquares(const DataEntry& entry) {
 }
 
 std::vector<int> ChooseFitEntries(Graph& graph, Services& services) {
-    EntryChoice choice;
-    choice.title = "最小二乗するファイルの選択";
-    choice.kindMask = 0x3F7;
-    EntrySelection selection{};
-    std::vector<int> chosen;
-    if (ChooseDataEntries(graph, services, choice, selection) <= 0) return chosen;
-    for (int i = 0; i < graph.entryCount() && i < kMaxEntries; ++i)
-        if (selection[static_cast<std::size_t>(i)]) chosen.push_back(i);
-    return chosen;
+    return ChooseEntryIndices(graph, services, "最小二乗するファイルの選択", 0x3F7);
 }
 
 // A new analysis's curve spans the X axis with 101 points in its spacing.

@@ -108,18 +108,6 @@ void DataOperations::Redraw() {
     view_.Repaint();
 }
 
-std::vector<int> DataOperations::ChooseEntries(Graph& graph, const char* title, int kindMask) {
-    EntryChoice choice;
-    choice.title = title;
-    choice.kindMask = kindMask;
-    EntrySelection selection{};
-    std::vector<int> chosen;
-    if (ChooseDataEntries(graph, services_, choice, selection) <= 0) return chosen;
-    for (int i = 0; i < graph.entryCount() && i < kMaxEntries; ++i)
-        if (selection[static_cast<std::size_t>(i)]) chosen.push_back(i);
-    return chosen;
-}
-
 // --- Showing and hiding ------------------------------------------------------------
 
 void DataOperations::ShowHideEntries() {
@@ -289,7 +277,7 @@ int DataOperations::SaveData() {
     Graph* graph = CurrentGraph();
     if (!graph) return 0;
     int written = 0;
-    for (int index : ChooseEntries(*graph, "セーブするデータの選択", kAllKinds)) {
+    for (int index : ChooseEntryIndices(*graph, services_, "セーブするデータの選択", kAllKinds)) {
         std::string path = SaveNameOf(graph->entry(index));
         if (!ChooseSaveFile(services_, path, "DA$")) break;
         std::optional<Points> points = PointsToWrite(*graph, index);
@@ -310,7 +298,8 @@ int DataOperations::SaveData() {
 void DataOperations::CopyData() {
     Graph* graph = CurrentGraph();
     if (!graph) return;
-    for (int index : ChooseEntries(*graph, "クリップボードへコピーするデータの選択", kAllKinds)) {
+    for (int index : ChooseEntryIndices(*graph, services_, "クリップボードへコピーするデータの選択",
+                                        kAllKinds)) {
         std::optional<Points> points = PointsToWrite(*graph, index);
         if (points) SetClipboardText(services_, PointsText(points->first, points->second));
     }
@@ -319,8 +308,8 @@ void DataOperations::CopyData() {
 void DataOperations::CopyCurves() {
     Graph* graph = CurrentGraph();
     if (!graph) return;
-    for (int index :
-         ChooseEntries(*graph, "クリップボードへコピーするデータの選択", kAnalysedKinds)) {
+    for (int index : ChooseEntryIndices(*graph, services_, "クリップボードへコピーするデータの選択",
+                                        kAnalysedKinds)) {
         std::optional<Points> curve = CurveToWrite(*graph, index);
         if (curve) SetClipboardText(services_, PointsText(curve->first, curve->second));
     }

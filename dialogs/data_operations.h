@@ -77,7 +77,6 @@ class DataOperations {
 
   private:
     Graph* CurrentGraph();
-    std::vector<int> ChooseEntries(Graph& graph, const char* title, int kindMask);
     // The entry's points as saving and copying write them, or nothing.
     std::optional<std::pair<std::vector<double>, std::vector<double>>> PointsToWrite(Graph& graph,
                                                                                      int index);
