@@ -17,6 +17,7 @@
 #include "platform/file_paths.h"
 #include "platform/scripted_services.h"
 #include "tests/platform/temp_directory.h"
+#include "tests/support/counting_view.h"
 
 namespace vexo {
 namespace {
@@ -25,29 +26,21 @@ using testing::ReadBytes;
 using testing::TempDirectory;
 using testing::WriteBytes;
 
-// Keeps what the set shows, as the shell would.
-class RecordingView final : public GraphSetView {
+// Keeps what the set shows, as the shell would: the counts and the comment,
+// and also the graph list and the title; several graphs are on screen.
+class RecordingView final : public test::CountingView {
   public:
+    RecordingView() { severalShown = true; }
+
     std::vector<std::string> items;
     int checked = -2;
     std::string title;
-    std::string comment;
-    bool severalShown = true;
-    int repaints = 0;
-    int invalidations = 0;
 
     void SetGraphList(const std::vector<std::string>& list, int index) override {
         items = list;
         checked = index;
     }
     void SetWindowTitle(const std::string& text) override { title = text; }
-    std::string CommentText() const override { return comment; }
-    void SetCommentText(const std::string& text) override { comment = text; }
-    bool ShowsSeveralGraphs() const override { return severalShown; }
-    bool HasSelection() const override { return false; }
-    void ClearSelection() override {}
-    void InvalidatePictures() override { ++invalidations; }
-    void Repaint() override { ++repaints; }
 };
 
 // Writes `graph` as a version 1.5 file.
