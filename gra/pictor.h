@@ -59,7 +59,12 @@ typedef struct PictorRect {
  * surface's state is as before when the call returns. `covered` (may be null) receives the
  * rectangle the drawing covered, or (30000, 30000, -30000, -30000) when it covered nothing
  * or the file was not played. Returns 0 when the file was played, -1 when it cannot be opened
- * (a missing file, a directory, a device) or does not start with a GRA header line. */
+ * (a missing file, a directory, a device) or does not start with a GRA header line.
+ * A file of up to 16 MB is parsed once and its parse kept (64 MB of them in all, the least
+ * recently played let go first) until its size or modification time changes; larger files are
+ * read as they play. What cannot show on the device is not drawn: shapes wholly outside its
+ * visible area, a shape again in the same pen and brush, and, in copy mode, everything under a
+ * later opaque shape over the whole visible area. */
 PICTOR_API int GRA2WINDOWSDC(void* deviceContext, void* referenceContext, const char* fileName,
                              int noClip, PictorRect* covered, int x0, int y0,
                              int scale) PICTOR_NOEXCEPT;
