@@ -126,9 +126,7 @@ int RunConvert(const Arguments& args) {
             if (withData) return WriteGraphFileWithData(set.At(0), file) == 1;
             return WriteGraphFile(set.At(0), file, false) == 1;
         }
-        std::vector<const Graph*> graphs;
-        for (const auto& graph : set.Graphs()) graphs.push_back(graph.get());
-        return WriteCombinedFile(file, graphs, set.axisLinks, withData) == 1;
+        return WriteCombinedFile(file, set.GraphList(), set.axisLinks, withData) == 1;
     });
     if (code != 0) {
         ShowError(session.services, "エラー",

@@ -313,9 +313,7 @@ void GraphSet::ReadGraphCommand(const std::function<void(const std::string&)>& o
 int GraphSet::WriteSet(const std::string& path, int index) {
     const int code = SaveFileAtomically(NativePath(path), [&](File& file) {
         if (index < 0) {
-            std::vector<const Graph*> graphs;
-            for (const auto& graph : graphs_) graphs.push_back(graph.get());
-            return WriteCombinedFile(file, graphs, axisLinks, withData) == 1;
+            return WriteCombinedFile(file, GraphList(), axisLinks, withData) == 1;
         }
         const Graph& graph = At(index);
         if (withData) return WriteGraphFileWithData(graph, file) == 1;

@@ -93,6 +93,12 @@ class GraphSet {
     Graph& At(int index) { return *graphs_[Index(index)]; }
     const Graph& At(int index) const { return *graphs_[Index(index)]; }
     std::span<const std::unique_ptr<Graph>> Graphs() const { return graphs_; }
+    // The graphs in order, as the file writers take them.
+    std::vector<const Graph*> GraphList() const {
+        std::vector<const Graph*> list;
+        for (const auto& graph : graphs_) list.push_back(graph.get());
+        return list;
+    }
     // The count of new graphs made so far ("vexow%02d.vxp").
     int NewGraphCounter() const { return newGraphCounter_; }
     // The default file that "Save as default" writes (programBase + ".VXP").

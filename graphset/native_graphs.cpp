@@ -47,8 +47,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 std::optional<std::string> NativeGraphData(const GraphSet& set) {
     File file = File::Adopt(MemoryFile());
     if (!file.IsOpen()) return std::nullopt;
-    std::vector<const Graph*> graphs;
-    for (const auto& graph : set.Graphs()) graphs.push_back(graph.get());
+    const std::vector<const Graph*> graphs = set.GraphList();
     if (WriteCombinedFile(file, graphs, set.axisLinks, true) != 1 || file.Flush() != 0)
         return std::nullopt;
     return ReadAll(file.Descriptor());

@@ -21,8 +21,7 @@ constexpr std::size_t kPiece = 2048;
 
 // Writes the set in the native form; every graph becomes current in turn.
 bool WriteNative(GraphSet& set, File& file) {
-    std::vector<const Graph*> graphs;
-    for (const auto& graph : set.Graphs()) graphs.push_back(graph.get());
+    const std::vector<const Graph*> graphs = set.GraphList();
     CombinedFileForm form;
     form.withData = true;
     form.afterGraph = [&set](int index) { set.SelectGraph(index); };
@@ -114,8 +113,7 @@ std::uint64_t GraphsFingerprint(const GraphSet& set) {
     const int descriptor = ::memfd_create("vexo-fingerprint", MFD_CLOEXEC);
     if (descriptor < 0) return 0;
     File file = File::Adopt(descriptor);
-    std::vector<const Graph*> graphs;
-    for (const auto& graph : set.Graphs()) graphs.push_back(graph.get());
+    const std::vector<const Graph*> graphs = set.GraphList();
     WriteCombinedFile(file, graphs, set.axisLinks, false);
     std::uint64_t hash = 0xcbf29ce484222325ull;
     if (file.Flush() != 0 || file.Seek(0, SEEK_SET) != 0) return 0;
