@@ -14,15 +14,15 @@ namespace vexo {
 namespace {
 
 // A new folder of the session's own in the temporary directory ($TMPDIR, else
-// /tmp), as an absolute native path; empty when there is no usable
-// temporary directory or the folder cannot be made there.
+// /tmp), as an absolute native path, which termination removes; empty when
+// there is no usable temporary directory or the folder cannot be made there.
 std::string MakeTempDirectory() {
     std::error_code error;
     const std::filesystem::path base = std::filesystem::temp_directory_path(error);
     if (error || base.empty()) return {};
-    std::string pattern = std::filesystem::absolute(base / "vexowin-XXXXXX", error);
-    if (error || !::mkdtemp(pattern.data())) return {};
-    return pattern;
+    const std::string pattern = std::filesystem::absolute(base / "vexowin-XXXXXX", error);
+    if (error) return {};
+    return MakeFolderRemovedOnTermination(pattern);
 }
 
 }  // namespace
@@ -59,7 +59,6 @@ bool CommandSession::Open(const std::string& nativePath) {
     }
     if (tempDirectory_.empty()) {
         tempDirectory_ = MakeTempDirectory();
-        SetFolderToRemoveOnTermination(tempDirectory_);
     }
     // Without a folder of its own nothing is extracted (the reader reports it).
     const std::optional<std::string> temp =

@@ -2,6 +2,7 @@
 #include "app/process_signals.h"
 
 #include <signal.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <mutex>
@@ -62,6 +63,13 @@ void RemoveFolderOnTermination() {
 void SetFolderToRemoveOnTermination(const std::string& folder) {
     std::lock_guard lock(folderMutex);
     folderToRemove = folder;
+}
+
+std::string MakeFolderRemovedOnTermination(std::string pattern) {
+    std::lock_guard lock(folderMutex);
+    if (!::mkdtemp(pattern.data())) return {};
+    folderToRemove = pattern;
+    return pattern;
 }
 
 }  // namespace vexo

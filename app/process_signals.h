@@ -22,4 +22,10 @@ void RemoveFolderOnTermination();
 // empty for none. Thread-safe.
 void SetFolderToRemoveOnTermination(const std::string& folder);
 
+// Makes a folder from the mkdtemp `pattern` (ending in XXXXXX) and registers
+// it as the folder termination removes, in one step: a signal that comes
+// while the folder is made still finds it registered. Returns the folder, or
+// empty (nothing registered) when it cannot be made.
+std::string MakeFolderRemovedOnTermination(std::string pattern);
+
 }  // namespace vexo

@@ -101,6 +101,8 @@ class Instance {
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home / "config"));
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         process.setProcessEnvironment(environment);
+        // Without a TempDir setting data blocks go to the current directory.
+        process.setWorkingDirectory(QString::fromStdString(home.path()));
         process.setProcessChannelMode(QProcess::ForwardedChannels);
         process.start(QStringLiteral(VEXOWIN), arguments);
         process.waitForStarted(kStartMs);
