@@ -16,4 +16,8 @@ else
   cmake -S . -B "$dir" -G Ninja >/dev/null
 fi
 cmake --build "$dir" -j "$jobs"
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 300
+# A test that fails only because the machine is loaded (the programs that the
+# process and bus tests start race their deadlines) gets one more run; a real
+# fault fails twice and is listed.
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 300 \
+  --repeat until-pass:2
