@@ -117,9 +117,13 @@ std::optional<NumberField> DotDialog::Number(int control) const {
         case kDotPitch:
             return NumberField{"ピッチ", MillimetreRange(0, kMaxPitchMm)};
         case kDotX:
-            return NumberField{"位置 X", MillimetreRange(-327.68, 327.67)};
+            return NumberField{"位置 X", MillimetreRange(-327.68, kMaxPageMm)};
         case kDotY:
-            return NumberField{"位置 Y", MillimetreRange(-327.68, 327.67)};
+            return NumberField{"位置 Y", MillimetreRange(-327.68, kMaxPageMm)};
+        case kDotLength:
+            // A count beyond the table is held to it; a length is page units.
+            return NumberField{TakesPointCount(plotType) ? "区点" : "長さ",
+                               MillimetreRange(0, kMaxPageMm)};
         default:
             return std::nullopt;
     }

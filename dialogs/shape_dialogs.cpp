@@ -274,6 +274,12 @@ std::optional<NumberField> ArrowDialog::Number(int control) const {
     }
 }
 
+// The magnification is held ×100 in a 16-bit field: 0 … 327.67 (%).
+std::optional<NumberField> FigureDialog::Number(int control) const {
+    if (control == kShapeLength) return NumberField{"拡大率", MillimetreRange(0, kMaxPageMm)};
+    return ShapeDialog::Number(control);
+}
+
 std::optional<NumberField> RectangleDialog::Number(int control) const {
     if (control == kShapeLength)
         return NumberField{"影長", MillimetreRange(-kMaxShiftMm, kMaxShiftMm)};

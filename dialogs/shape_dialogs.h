@@ -130,6 +130,7 @@ class FigureDialog final : public ShapeDialog {
     std::size_t TextLimit(int control) const override;
     bool Enabled(int control) const override;
     bool Press(int control) override;
+    std::optional<NumberField> Number(int control) const override;
 
   private:
     Services& services_;

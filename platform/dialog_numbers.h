@@ -63,6 +63,7 @@ inline constexpr double kMaxMarkerSizeMm = 50;
 inline constexpr double kMaxPitchMm = 100;
 inline constexpr double kMaxTickLengthMm = 50;
 inline constexpr double kMaxShiftMm = 100;
+inline constexpr double kMaxPageMm = 327.67;  // the largest 16-bit page coordinate
 // "%g" values (axis ranges, steps, bases): finite and clear of the invalid
 // values below −1e300, so that the span of any two stays finite.
 inline constexpr double kMaxDialogValue = 1e299;

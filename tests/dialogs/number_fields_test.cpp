@@ -104,10 +104,12 @@ TEST(NumberFields, EveryFormRefusesWhatItsRecordsCannotHoldSensibly) {
     Dot dotRecord;
     DotDialog dot(services, dotRecord);
     TrimmingDialog trimming(*graph, {4000, 1500, 18000, 11500});
+    Arrow figureRecord;
+    FigureDialog figure(services, figureRecord, [](const std::string&) { return true; });
     // What each model fills from the records is taken as it stands.
     for (BoundDialog* model :
          std::initializer_list<BoundDialog*>{&axis, &ticks, &labels, &entryDialog, &details, &frame,
-                                             &subscript, &size, &arrow, &rectangle, &dot})
+                                             &subscript, &size, &arrow, &rectangle, &dot, &figure})
         for (int control = 500; control < 800; ++control) {
             if (model->Text(control) == nullptr) continue;
             EXPECT_FALSE(model->NumberError(control)) << model->TemplateName() << " " << control;
@@ -152,6 +154,10 @@ TEST(NumberFields, EveryFormRefusesWhatItsRecordsCannotHoldSensibly) {
         {&rectangle, kShapeLength, "-2", nullptr},
         {&dot, kDotSize, "60", "「サイズ」には 0 ～ 50 の数値を入力してください。"},
         {&dot, kDotX, "-20", nullptr},
+        {&dot, kDotLength, "15", nullptr},
+        {&dot, kDotLength, "1e308", "「長さ」には 0 ～ 327.67 の数値を入力してください。"},
+        {&figure, kShapeLength, "100", nullptr},
+        {&figure, kShapeLength, "1e308", "「拡大率」には 0 ～ 327.67 の数値を入力してください。"},
         {&trimming, kTrimFromX + 3, "1e300",
          "「Y to」には -1e+299 ～ 1e+299 の数値を入力してください。"},
     };
