@@ -152,10 +152,13 @@ OleStatus DBusEmbeddingBus::RevokeDocument() {
     RemoveAllObjects();
     if (documentExported_) connection_.unregisterObject(kDocumentPath);
     documentExported_ = false;
-    const bool clientThere =
-        !client_.isEmpty() && connection_.interface()->isServiceRegistered(client_);
+    const bool clientThere = ClientOnBus();
     Notify("Closed");
     return clientThere ? OleStatus::WaitForRelease : OleStatus::Ok;
+}
+
+bool DBusEmbeddingBus::ClientOnBus() {
+    return !client_.isEmpty() && connection_.interface()->isServiceRegistered(client_);
 }
 
 bool DBusEmbeddingBus::Notify(const char* member, const QVariantList& arguments) {
@@ -169,8 +172,9 @@ bool DBusEmbeddingBus::Notify(const char* member, const QVariantList& arguments)
 }
 
 OleStatus DBusEmbeddingBus::NotifySaved() {
-    // Saved counts only when a client was there to be told.
-    if (client_.isEmpty() || !Notify("Saved")) return OleStatus::ErrorGeneric;
+    // Saved counts only when a client is there to be told: one that has just
+    // left the bus may not have been noticed yet.
+    if (!ClientOnBus() || !Notify("Saved")) return OleStatus::ErrorGeneric;
     return OleStatus::Ok;
 }
 

@@ -75,6 +75,8 @@ class DBusEmbeddingBus final : public QObject, public EmbeddingBus {
     bool SameUser(const QString& sender);
     void Bind(const QString& sender);
     void OnClientGone();
+    // Whether the client is still connected, asked of the bus itself.
+    bool ClientOnBus();
     bool Notify(const char* member, const QVariantList& arguments = {});
     void RemoveAllObjects();
 

@@ -2,16 +2,18 @@
 // bus of its own (the user's bus is never touched): the question about
 // updating the client, the saved notification, the wait for the client's
 // release, a client that leaves the bus meanwhile, and an "OLE Update" that
-// no client could be told of.
+// no client heard.
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <cstdio>
 #include <memory>
 
@@ -138,6 +140,19 @@ class EmbeddedCloseTest : public ::testing::Test {
         client = QDBusConnection(QString());
         QDBusConnection::disconnectFromBus(QStringLiteral("client"));
     }
+    // The client leaves, and the window has not yet had the events that tell it so:
+    // the bus is asked with blocking calls, which run none of them.
+    void ClientLeavesUnnoticed() {
+        const QString name = client.baseService();
+        ClientLeaves();
+        QDBusConnection probe = QDBusConnection::connectToBus(bus->Address(), "probe");
+        for (int i = 0; i < 500 && probe.interface()->isServiceRegistered(name); ++i)
+            QThread::msleep(10);
+        ASSERT_FALSE(probe.interface()->isServiceRegistered(name));
+        ASSERT_FALSE(window->Server()->State().released);
+        probe = QDBusConnection(QString());
+        QDBusConnection::disconnectFromBus("probe");
+    }
     void Settle() {
         for (int i = 0; i < 10; ++i) QTest::qWait(20);
     }
@@ -246,14 +261,24 @@ TEST_F(EmbeddedCloseTest, AnUpdateBeforeAnyClientCalledDoesNotCountAsSaved) {
     EXPECT_FALSE(window->Server()->State().documentSaved);
 }
 
-TEST_F(EmbeddedCloseTest, AFailedUpdateOnClosingIsToldAndClosingGoesOn) {
-    // A hidden start that no client has given a document yet: there is nothing to update.
-    Start(3);
+TEST_F(EmbeddedCloseTest, AnUpdateForAClientThatJustLeftFailsAndClosingDoesNotWait) {
+    StartForClient();
+    ChangeGraphs();
+    ClientLeavesUnnoticed();
+
+    window->Dispatch(kCmdOleUpdate);
+    EXPECT_EQ(services.MessageTexts(), std::vector<std::string>{"Could not update doc."});
+    EXPECT_FALSE(window->Server()->State().documentSaved);
+
+    // Nor does the Yes of the closing question count: the failure is told and
+    // closing goes on without waiting for a release that cannot come.
+    services.messages.clear();
     services.QueueMessage(MessageResult::Yes);
     EXPECT_TRUE(window->close());
     ASSERT_EQ(services.MessageTexts().size(), 2u);
     EXPECT_EQ(services.MessageTexts()[1], "Could not update doc.");
     EXPECT_FALSE(window->Server()->State().documentSaved);
+    EXPECT_EQ(ear.saved, 0);
 }
 
 }  // namespace
