@@ -86,7 +86,7 @@ int RunExport(const Arguments& args) {
     ExportOptions options;
     options.graph = args.graph.value_or(0);
     options.dpi = args.dpi.value_or(options.dpi);
-    options.thumbnail = args.thumbnail.value_or(0);
+    options.thumbnail = args.thumbnail;
     const bool ok =
         ExportGraphs(session.set, session.services, &session.curves, args.positional[0], options);
     return Status(ok, session);

@@ -145,8 +145,8 @@ bool ExportGraphs(GraphSet& set, Services& services, CurveProvider* curves,
         ShowError(services, "エラー", "出力の形式がわかりません (.png, .svg, .pdf): " + outputPath);
         return false;
     }
-    if (options.thumbnail != 0 &&
-        (*format != ExportFormat::Png || options.thumbnail < 16 || options.thumbnail > 4096)) {
+    if (options.thumbnail &&
+        (*format != ExportFormat::Png || *options.thumbnail < 16 || *options.thumbnail > 4096)) {
         ShowError(services, "エラー", "サムネイルは 16 … 4096 ピクセルの PNG です");
         return false;
     }
@@ -170,7 +170,7 @@ bool ExportGraphs(GraphSet& set, Services& services, CurveProvider* curves,
         const DataReadScope reads;
         MeasureGraphs(graphs, services, render);
         const Box box = PictureBounds(graphs);
-        const int dpi = options.thumbnail ? ThumbnailDpi(box, options.thumbnail) : options.dpi;
+        const int dpi = options.thumbnail ? ThumbnailDpi(box, *options.thumbnail) : options.dpi;
         const ExportSize size = PixelSize(box.x2 - box.x1, box.y2 - box.y1, dpi);
         const std::string pixels =
             std::to_string(size.width) + " × " + std::to_string(size.height) + " ピクセル";

@@ -24,8 +24,8 @@ struct ExportOptions {
     int graph = 0;  // 1 … count: that graph alone; 0: the page with all of them
     int dpi = 150;  // pixels per inch of the PNG; resolution of SVG and PDF
     // A PNG whose longer side is at most this many pixels (the dpi follows
-    // from it); 0 for none.
-    int thumbnail = 0;
+    // from it); none for a picture at `dpi`.
+    std::optional<int> thumbnail;
 };
 
 // The most pixels a PNG export may have (1.6 GB of pixels); a larger picture

@@ -146,12 +146,14 @@ TEST(Export, AThumbnailFitsItsLongerSideIntoTheSizeAsked) {
     const QImage thumbnail(QString::fromStdString(dir / "t.png"));
     EXPECT_LE(std::max(thumbnail.width(), thumbnail.height()), 128);
     EXPECT_GE(std::max(thumbnail.width(), thumbnail.height()), 100);  // whole dots per inch
-    // Thumbnails are PNG pictures of a sensible size.
-    for (const auto& [name, size] : {std::pair<const char*, int>{"t.svg", 128}, {"t.png", 8}}) {
+    // Thumbnails are PNG pictures of a sensible size; a size of 0 asks for none.
+    for (const auto& [name, size] :
+         {std::pair<const char*, int>{"t.svg", 128}, {"t.png", 8}, {"zero.png", 0}}) {
         options.thumbnail = size;
         EXPECT_FALSE(
             ExportGraphs(session.set, session.services, &session.curves, dir / name, options));
     }
+    EXPECT_FALSE(std::filesystem::exists(dir / "zero.png"));
 }
 
 TEST(Export, BadRequestsFailAndLeaveTheOutputAlone) {
