@@ -365,6 +365,9 @@ void GraphSet::SaveAsDefault() {
         ShowError(services_, "エラー", "ディフォルトファイルが開けません");
         return;
     }
+    // Until the user picks a template, new graphs start from the default file,
+    // which now exists even when the program started from the shipped copy.
+    if (!templateChosen_) templatePath = defaultPath_;
     templateFlag = true;
 }
 
@@ -374,6 +377,7 @@ void GraphSet::SetTemplate() {
                                              {"すべてのﾌｧｲﾙ (*.*)", "*.*"}};
     if (!ChooseOpenFile(services_, path, filters, true)) return;
     templatePath = path;
+    templateChosen_ = true;
     // A template missing at start-up cleared the flag; the chosen one is tried
     // by every new graph again (AddGraph clears the flag when it cannot be read).
     templateFlag = true;

@@ -167,6 +167,7 @@ class GraphSet {
     Services& services_;
     GraphSetView& view_;
     std::string defaultPath_;
+    bool templateChosen_ = false;  // SetTemplate picked the template path
     std::vector<std::unique_ptr<Graph>> graphs_;
     int current_ = -1;
     int newGraphCounter_ = 0;

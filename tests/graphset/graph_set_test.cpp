@@ -380,6 +380,25 @@ TEST_F(GraphSetTest, SaveAsDefaultWritesTheTemplateThatNewGraphsStartFrom) {
     EXPECT_EQ(set.Current()->fileName, "vexow01.vxp");
 }
 
+TEST_F(GraphSetTest, ADefaultSavedOverTheShippedTemplateServesTheNextNewGraph) {
+    // At first start the template is the copy shipped beside the program.
+    GraphSet shipped(services, view, dir / "shipped");
+    shipped.AddGraph();
+    view.comment = "shipped";
+    services.QueueMessage(MessageResult::Yes);
+    shipped.SaveAsDefault();
+    set.templatePath = dir / "shipped.VXP";
+    set.templateFlag = true;
+    set.AddGraph();
+    EXPECT_EQ(set.Current()->comment, "shipped");
+
+    view.comment = "mine";
+    services.QueueMessage(MessageResult::Yes);
+    set.SaveAsDefault();
+    set.AddGraph();
+    EXPECT_EQ(set.Current()->comment, "mine");
+}
+
 TEST_F(GraphSetTest, SaveAsDefaultIntoAMissingDirectoryIsReported) {
     GraphSet other(services, view, dir / "missing/vexowin");
     other.AddGraph();
