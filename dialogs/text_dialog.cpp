@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "dialogs/record_font.h"
+#include "platform/dialog_numbers.h"
 #include "platform/fixed_text.h"
 #include "platform/millimetre_text.h"
 #include "platform/services.h"
@@ -148,6 +149,18 @@ bool TextDialog::Press(int control) {
             return true;
         default:
             return false;
+    }
+}
+
+// The place is page units relative to the frame corner, in 16 bits.
+std::optional<NumberField> TextDialog::Number(int control) const {
+    switch (control) {
+        case kTextX:
+            return NumberField{"位置 X", MillimetreRange(-327.68, kMaxPageMm)};
+        case kTextY:
+            return NumberField{"位置 Y", MillimetreRange(-327.68, kMaxPageMm)};
+        default:
+            return std::nullopt;
     }
 }
 

@@ -63,6 +63,7 @@ class TextDialog final : public AnnotationDialog {
     std::vector<std::string> ChoiceItems(int control) const override;
     const std::vector<std::string>* Lines(int control) const override;
     bool Press(int control) override;
+    std::optional<NumberField> Number(int control) const override;
 
   private:
     void Load(const Title& title);

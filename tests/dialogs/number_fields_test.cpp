@@ -12,6 +12,7 @@
 #include "dialogs/shape_dialogs.h"
 #include "dialogs/size_dialog.h"
 #include "dialogs/subscript_dialog.h"
+#include "dialogs/text_dialog.h"
 #include "dialogs/trimming_dialog.h"
 #include "platform/dialog_numbers.h"
 #include "platform/scripted_services.h"
@@ -104,6 +105,9 @@ TEST(NumberFields, EveryFormRefusesWhatItsRecordsCannotHoldSensibly) {
     Dot dotRecord;
     DotDialog dot(services, dotRecord);
     TrimmingDialog trimming(*graph, {4000, 1500, 18000, 11500});
+    auto textGraph = CreateGraph("T.VXP");
+    PrepareTitle(*textGraph, 2);
+    TextDialog text(services, *textGraph, 2);
     Arrow figureRecord;
     FigureDialog figure(services, figureRecord, [](const std::string&) { return true; });
     // What each model fills from the records is taken as it stands.
@@ -157,6 +161,9 @@ TEST(NumberFields, EveryFormRefusesWhatItsRecordsCannotHoldSensibly) {
         {&dot, kDotLength, "15", nullptr},
         {&dot, kDotLength, "1e308", "「長さ」には 0 ～ 327.67 の数値を入力してください。"},
         {&figure, kShapeLength, "100", nullptr},
+        {&text, kTextX, "", "「位置 X」には -327.68 ～ 327.67 の数値を入力してください。"},
+        {&text, kTextY, "abc", "「位置 Y」には -327.68 ～ 327.67 の数値を入力してください。"},
+        {&text, kTextY, "-12.5", nullptr},
         {&figure, kShapeLength, "1e308", "「拡大率」には 0 ～ 327.67 の数値を入力してください。"},
         {&trimming, kTrimFromX + 3, "1e300",
          "「Y to」には -1e+299 ～ 1e+299 の数値を入力してください。"},
