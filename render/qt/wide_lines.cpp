@@ -206,8 +206,6 @@ void WideLineRasteriser::Composite(PixelBuffer target, std::uint32_t colour) {
         const int left = spanLeft_[static_cast<std::size_t>(r)];
         const int right = spanRight_[static_cast<std::size_t>(r)];
         if (left > right) continue;
-        std::uint8_t* cells =
-            coverage_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(width_);
         auto* pixels = reinterpret_cast<std::uint32_t*>(
             target.bits + static_cast<std::ptrdiff_t>(area_.top + r) * target.stride);
         if (thin_) {
@@ -222,6 +220,9 @@ void WideLineRasteriser::Composite(PixelBuffer target, std::uint32_t colour) {
             }
             continue;
         }
+        // Only the wide path keeps coverage cells; the thin path's array is empty.
+        std::uint8_t* cells =
+            coverage_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(width_);
         for (int x = left; x <= right; ++x) {
             std::uint8_t& cell = cells[x - area_.left];
             if (cell == 0) continue;
