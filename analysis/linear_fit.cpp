@@ -320,9 +320,7 @@ bool Fit(DataEntry& entry, std::span<const double> x, std::span<const double> y)
 double ModelPolynomial(const DataEntry& entry, int m, double u) {
     if (const ScaledFit* form = CurrentScaledFit(entry))
         return Polynomial(form->coefficients, m, (u - form->centre) / form->scale);
-    double q = 0;
-    for (int k = m - 1; k >= 0; --k) q = q * u + entry.coefficients[k];
-    return q;
+    return Polynomial(entry.coefficients, m, u);
 }
 
 // The fitted model at x: the curve's ordinate and the evaluation of a fit,

@@ -10,13 +10,6 @@
 namespace vexo::test {
 namespace {
 
-QStringList ComboItems(QDialog& d, int control) {
-    QStringList items;
-    auto& combo = Control<QComboBox>(d, control);
-    for (int i = 0; i < combo.count(); ++i) items << combo.itemText(i);
-    return items;
-}
-
 void Toggle(QDialog& d, int control) {
     Control<QCheckBox>(d, control).click();
 }

@@ -104,4 +104,12 @@ inline QString Text(QDialog& dialog, int control) {
     return Control<QLineEdit>(dialog, control).text();
 }
 
+// The items of a combo box, in order.
+inline QStringList ComboItems(QDialog& dialog, int control) {
+    QStringList items;
+    auto& combo = Control<QComboBox>(dialog, control);
+    for (int i = 0; i < combo.count(); ++i) items << combo.itemText(i);
+    return items;
+}
+
 }  // namespace vexo::test
