@@ -473,11 +473,14 @@ void ReadGraDrawings(Importer& in) {
     Graph& g = in.graph;
     int slot = NextFreeArrow(g, 0);
     for (int i = 0; i < kPlotekDrawings; ++i) {
+        // Every drawing takes two lines; an absent one (an empty name) still
+        // has its place line, which is read and dropped.
         const std::string name = in.lines.Next();
+        const std::string place = in.lines.Next();
         if (name.empty()) continue;
         double x = 0, y = 0;
         std::int32_t scale = 2100;
-        ScanValues(in.lines.Next(), x, y, scale);
+        ScanValues(place, x, y, scale);
         if (slot < 0) continue;
         Arrow& a = g.arrows[std::size_t(slot)];
         a = Arrow{};

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/data_blocks.h"
 #include "files/plotek_tables.h"
 #include "files_test_support.h"
 
@@ -244,7 +245,7 @@ TEST_F(PlotekPrmTest, AxisLabelFontsFromTheLastFourDescriptors) {
     EXPECT_EQ(graph->axes[kAxisR].labelColor, 0x00FFFFu);
 }
 
-TEST_F(PlotekPrmTest, ArrowsMarkerFiguresAndTheGraDrawing) {
+TEST_F(PlotekPrmTest, ArrowsAndMarkerFigures) {
     const Arrow& a = graph->arrows[0];
     EXPECT_EQ(a.inUse, 1);
     EXPECT_DOUBLE_EQ(a.x1, 5);
@@ -279,15 +280,29 @@ TEST_F(PlotekPrmTest, ArrowsMarkerFiguresAndTheGraDrawing) {
     EXPECT_EQ(line.brush.style, 1);
     EXPECT_EQ(line.lineType, kLineSolid);
     EXPECT_EQ(line.dotColor, 0x0000FFu);
+}
 
-    const Arrow& gra = graph->arrows[1];  // the first free slot
-    EXPECT_EQ(gra.inUse, 1);
-    EXPECT_EQ(gra.shape, kShapeGra);
-    EXPECT_EQ(gra.graFile, "C:\\PLOTEK\\FIG.GRA");
-    EXPECT_DOUBLE_EQ(gra.x1, 5 - 40);
-    EXPECT_DOUBLE_EQ(gra.y1, 4 - 15);
-    EXPECT_EQ(gra.headLength, 20000);
-    EXPECT_EQ(graph->arrows[2].inUse, 0);
+// The ten drawings of the file: absent, FIG.GRA, absent, LOGO.GRA, then six
+// absent ones, each absent drawing an empty name and its place line. The
+// present ones fill the first free arrow slot and the next ones; no place
+// line is ever taken for a name.
+TEST_F(PlotekPrmTest, AbsentDrawingsSkipTheirPlaceLine) {
+    const Arrow& fig = graph->arrows[1];  // the first free slot
+    EXPECT_EQ(fig.inUse, 1);
+    EXPECT_EQ(fig.shape, kShapeGra);
+    EXPECT_EQ(fig.graFile, "C:\\PLOTEK\\FIG.GRA");
+    EXPECT_DOUBLE_EQ(fig.x1, 5 - 40);
+    EXPECT_DOUBLE_EQ(fig.y1, 4 - 15);
+    EXPECT_EQ(fig.headLength, 20000);
+    const Arrow& logo = graph->arrows[2];
+    EXPECT_EQ(logo.inUse, 1);
+    EXPECT_EQ(logo.shape, kShapeGra);
+    EXPECT_EQ(logo.graFile, "C:\\PLOTEK\\LOGO.GRA");
+    EXPECT_DOUBLE_EQ(logo.x1, 10 - 40);
+    EXPECT_DOUBLE_EQ(logo.y1, 8 - 15);
+    EXPECT_EQ(logo.headLength, 10000);
+    for (std::size_t i = 3; i < graph->arrows.size(); ++i)
+        EXPECT_EQ(graph->arrows[i].inUse, 0) << i;
 }
 
 TEST_F(PlotekPrmTest, AxesScalesColumnsAndTicks) {
@@ -391,6 +406,35 @@ TEST(PlotekImport, DpmGeneralFitGridAndFrameMove) {
     EXPECT_EQ(graph->frameTop, 1600);
     EXPECT_EQ(graph->titles[0].text, "time / s");
     EXPECT_EQ(graph->sharedZero, 0);
+}
+
+// A DPM file whose drawings (one present among absent ones) are followed by
+// its data blocks: the drawing lands in the first free slot and both blocks
+// are found after it.
+TEST(PlotekImport, DpmBlocksFollowTheDrawings) {
+    ScriptedServices services;
+    auto reader = test::ReaderOn(PlotekFixture("two_blocks.dpm"));
+    std::string first;
+    reader->readLine(first);
+    ASSERT_EQ(IdentifyGraphFile(first), kPlotekDpm);
+    auto graph = CreateGraph("/nowhere/p.dpm");
+    ASSERT_EQ(ImportPlotekFile(*graph, *reader, services), 1);
+    std::vector<std::string> drawings;
+    for (const Arrow& a : graph->arrows)
+        if (a.inUse && a.shape == kShapeGra) drawings.push_back(a.graFile.str());
+    EXPECT_EQ(drawings, std::vector<std::string>{"C:\\PLOTEK\\MARK.GRA"});
+    const Arrow& mark = graph->arrows[0];
+    EXPECT_EQ(mark.graFile, "C:\\PLOTEK\\MARK.GRA");
+    EXPECT_DOUBLE_EQ(mark.x1, 3 - graph->frameLeft * 0.01);
+    EXPECT_DOUBLE_EQ(mark.y1, 2 - graph->frameTop * 0.01);
+    EXPECT_EQ(mark.headLength, 10000);
+
+    test::TempDirectory temp;
+    EXPECT_EQ(ReadDataBlocks(services, *reader, true, true, temp.path()), 1);
+    EXPECT_EQ(test::ReadBytes(temp / "LINE.DAT"),
+              "0 0.5\r\n2 1.5\r\n4 2.5\r\n6 3.5\r\n8 4.5\r\n10 4.9\r\n");
+    EXPECT_TRUE(std::filesystem::exists(temp / "DECAY.DAT"));
+    EXPECT_TRUE(services.messages.empty());
 }
 
 TEST(PlotekImport, GeneralFitBlockIsCopiedToEveryOtherGeneralEntry) {
