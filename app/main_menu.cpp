@@ -12,13 +12,6 @@ namespace {
 constexpr const char* kGraphPopup = "ｸﾞﾗﾌ(&G)";
 constexpr const char* kExternalPopup = "特殊処理(&E)";
 
-// Items whose state is a check mark.
-bool IsCheckable(int id) {
-    return id == kCmdClipping || id == kCmdDrawGrid || id == kCmdWithData || id == kCmdPreview ||
-           (id >= kCmdSnapNone && id <= kCmdSnap5mm) ||
-           (id >= kCmdGraphList && id <= kCmdGraphListLast);
-}
-
 }  // namespace
 
 MainMenu::MainMenu(QMenuBar& bar, std::function<void(int)> dispatch)
@@ -58,7 +51,9 @@ void MainMenu::Fill(QMenu& menu, const MenuNode& node) {
 QAction* MainMenu::AddItem(QMenu& menu, int id, const QString& text) {
     QAction* action = menu.addAction(text);
     action->setData(id);
-    action->setCheckable(IsCheckable(id));
+    // The graph list is a choice from the start; the other on/off items take
+    // their check marks from the menu state.
+    action->setCheckable(id >= kCmdGraphList && id <= kCmdGraphListLast);
     QObject::connect(action, &QAction::triggered, [this, id] { dispatch_(id); });
     actions_[id] = action;
     return action;
@@ -95,8 +90,20 @@ void MainMenu::Apply(const std::map<int, MenuItemState>& state,
         auto it = state.find(id);
         MenuItemState item = it == state.end() ? MenuItemState{} : it->second;
         action->setEnabled(item.enabled && available(id));
-        if (action->isCheckable()) action->setChecked(item.checked);
+        ApplyCheck(*action, item);
     }
+}
+
+void MainMenu::ApplyChecks(const std::map<int, MenuItemState>& state) {
+    for (auto& [id, action] : actions_) {
+        auto it = state.find(id);
+        ApplyCheck(*action, it == state.end() ? MenuItemState{} : it->second);
+    }
+}
+
+void MainMenu::ApplyCheck(QAction& action, const MenuItemState& item) {
+    action.setCheckable(item.checkable);
+    action.setChecked(item.checkable && item.checked);
 }
 
 }  // namespace vexo

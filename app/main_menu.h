@@ -33,12 +33,15 @@ class MainMenu {
     // is also `available` (built in this program).
     void Apply(const std::map<int, MenuItemState>& state,
                const std::function<bool(int)>& available);
+    // Applies only the check marks of `state` (after a command changed a setting).
+    void ApplyChecks(const std::map<int, MenuItemState>& state);
 
     // Called before a popup opens (the main menu's "about to show").
     void SetAboutToShow(std::function<void()> handler) { aboutToShow_ = std::move(handler); }
 
   private:
     QAction* AddItem(QMenu& menu, int id, const QString& text);
+    static void ApplyCheck(QAction& action, const MenuItemState& item);
     void Fill(QMenu& menu, const MenuNode& node);
 
     std::function<void(int)> dispatch_;

@@ -121,6 +121,7 @@ void MainWindow::Populate() {
         Repaint();
     }
     liveData_->SetEnabled(state_.settings.watchDataFiles);
+    UpdateCheckMarks();
     if (EmbeddingServer* server = Server()) server->MarkGraphsSeen();
 }
 
@@ -248,23 +249,38 @@ void MainWindow::Dispatch(int id) {
     auto it = commands_.find(id);
     if (it == commands_.end()) return;
     it->second();
+    // A chosen on/off item toggled its own mark: the marks show the settings again.
+    UpdateCheckMarks();
     // Whatever the command did to the entries, the watched files follow.
     if (liveData_ && liveData_->Enabled()) liveData_->Rearm();
     if (EmbeddingServer* server = Server()) server->CheckForChanges();
 }
 
 void MainWindow::UpdateMenuState() {
-    MenuStateInput input;
+    MenuStateInput input = MenuInput();
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
     input.clipboardHasText = clipboard && clipboard->hasText();
     input.clipboardHasGraphs = clipboard && clipboard->hasFormat(kNativeGraphsFormat);
+    menu_->Apply(ComputeMenuState(input, state_.settings.snapGrid),
+                 [this](int id) { return HasCommand(id); });
+}
+
+void MainWindow::UpdateCheckMarks() {
+    // A snap step outside the menu is corrected only when the menu opens.
+    int snapStep = state_.settings.snapGrid;
+    menu_->ApplyChecks(ComputeMenuState(MenuInput(), snapStep));
+}
+
+MenuStateInput MainWindow::MenuInput() const {
+    const DisplaySettings& display = state_.settings.display;
+    MenuStateInput input;
     input.graphCount = graphs_->Count();
     input.currentGraph = graphs_->CurrentIndex();
-    input.showAll = Display().showAll;
-    input.preview = Display().preview;
-    input.paperKnown = Display().PaperKnown();
-    input.clipping = Display().clipping;
-    input.drawGrid = Display().grid;
+    input.showAll = display.showAll;
+    input.preview = display.preview;
+    input.paperKnown = display.PaperKnown();
+    input.clipping = display.clipping;
+    input.drawGrid = display.grid;
     input.withData = state_.settings.withData;
     input.watchDataFiles = state_.settings.watchDataFiles;
     input.snapStep = state_.settings.snapGrid;
@@ -273,8 +289,7 @@ void MainWindow::UpdateMenuState() {
         input.xSameAs = graph->axes[kAxisX].sameAs != 0;
         input.ySameAs = graph->axes[kAxisY].sameAs != 0;
     }
-    menu_->Apply(ComputeMenuState(input, state_.settings.snapGrid),
-                 [this](int id) { return HasCommand(id); });
+    return input;
 }
 
 // --- Keys -----------------------------------------------------------------------

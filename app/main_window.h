@@ -12,6 +12,7 @@
 #include "analysis/analysis_commands.h"
 #include "analysis/analysis_curves.h"
 #include "analysis/external_analysis.h"
+#include "app/menu_state.h"
 #include "app/window_placement.h"
 #include "dialogs/settings.h"
 #include "document/graph_model.h"
@@ -91,6 +92,9 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     void DropFiles(const std::vector<std::string>& nativePaths);
     // Enables, disables and checks the menu items for the state of the moment.
     void UpdateMenuState();
+    // Sets only the check marks of the on/off items to the settings (at start
+    // and after every command).
+    void UpdateCheckMarks();
     // The keys of the main window; false when the key is not one of them.
     bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
     // Asks about unsaved changes: 1 to go on closing, 0 to stay.
@@ -133,6 +137,8 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    // What the menu rules look at, but for the clipboard.
+    MenuStateInput MenuInput() const;
     void AddCommands();
     void AddGraphCommands();
     void AddViewCommands();

@@ -9,7 +9,10 @@ namespace vexo {
 std::map<int, MenuItemState> ComputeMenuState(const MenuStateInput& in, int& snapStep) {
     std::map<int, MenuItemState> state;
     auto enable = [&](int id, bool on) { state[id].enabled = on; };
-    auto check = [&](int id, bool on) { state[id].checked = on; };
+    auto check = [&](int id, bool on) {
+        state[id].checkable = true;
+        state[id].checked = on;
+    };
 
     enable(kCmdPasteText, in.clipboardHasText);
     enable(kCmdPasteData, in.clipboardHasText);
@@ -18,8 +21,11 @@ std::map<int, MenuItemState> ComputeMenuState(const MenuStateInput& in, int& sna
     enable(kCmdDeleteAllGraphs, in.graphCount >= 2);
     for (int i = 0; i < in.graphCount && i < kMaxGraphs; ++i)
         check(kCmdGraphList + i, i == in.currentGraph);
+    // The display in use is checked (and disabled: choosing it again changes nothing).
     enable(kCmdShowAll, !in.showAll);
     enable(kCmdShowSingle, in.showAll);
+    check(kCmdShowAll, in.showAll);
+    check(kCmdShowSingle, !in.showAll);
     check(kCmdClipping, in.clipping);
     check(kCmdDrawGrid, in.drawGrid);
     check(kCmdWithData, in.withData);

@@ -28,11 +28,14 @@ struct MenuStateInput {
 
 struct MenuItemState {
     bool enabled = true;
+    bool checkable = false;  // an on/off item: it shows a check mark when checked
     bool checked = false;
 };
 
 // The state of every item a rule speaks of, by command number (the graph list
-// 227 … included). Items without a rule are enabled and unchecked.
+// 227 … included). Every item a rule checks or unchecks is checkable, so its
+// check mark always shows the setting. Items without a rule are enabled and
+// not checkable.
 // `snapStep` other than 1, 100, 200 or 500 is set to 1 ("なし").
 std::map<int, MenuItemState> ComputeMenuState(const MenuStateInput& input, int& snapStep);
 

@@ -298,6 +298,36 @@ TEST_F(ScriptedWindow, OptionsPersistAcrossARestartOnlyWhenSaved) {
     EXPECT_TRUE(Checked(kCmdSnap2mm));
 }
 
+// The check marks as the user sees them: without opening the menu in between,
+// after a click on the item and after a start with the setting saved.
+TEST_F(ScriptedWindow, WatchItemShowsItsStateAtStartAndAfterAClick) {
+    QAction* watch = window->Menu().Action(kCmdWatchDataFiles);
+    ASSERT_NE(watch, nullptr);
+    EXPECT_TRUE(watch->isCheckable());
+    EXPECT_FALSE(watch->isChecked());
+    watch->trigger();
+    EXPECT_TRUE(window->Options().watchDataFiles);
+    EXPECT_TRUE(watch->isChecked());
+    watch->trigger();
+    EXPECT_FALSE(window->Options().watchDataFiles);
+    EXPECT_FALSE(watch->isChecked());
+
+    // A toggle run by its command rather than its item shows it too.
+    window->Dispatch(kCmdDrawGrid);
+    EXPECT_TRUE(window->Menu().Action(kCmdDrawGrid)->isChecked());
+
+    window->Dispatch(kCmdWatchDataFiles);
+    window->Dispatch(kCmdSaveSettings);
+    window->close();
+    window.reset();
+    Start();
+    watch = window->Menu().Action(kCmdWatchDataFiles);
+    EXPECT_TRUE(watch->isCheckable());
+    EXPECT_TRUE(watch->isChecked());
+    EXPECT_TRUE(window->Menu().Action(kCmdDrawGrid)->isChecked());
+    EXPECT_TRUE(window->Menu().Action(kCmdShowAll)->isChecked());
+}
+
 TEST_F(ScriptedWindow, SnapGridOutsideTheMenuBecomesNoneWhenTheMenuOpens) {
     window.reset();
     ASSERT_TRUE(WriteProfileString("UserInfo", "Glid", "250", "vexowin.ini"));

@@ -54,6 +54,33 @@ TEST(MenuState, DisplayAndPreview) {
     EXPECT_TRUE(state[kCmdPreview].checked);
 }
 
+// Every on/off setting has a check mark that says it, on as well as off.
+TEST(MenuState, EveryToggleShowsItsSetting) {
+    struct Case {
+        int id;
+        bool MenuStateInput::*flag;
+    };
+    for (const Case& c : {Case{kCmdClipping, &MenuStateInput::clipping},
+                          Case{kCmdDrawGrid, &MenuStateInput::drawGrid},
+                          Case{kCmdWithData, &MenuStateInput::withData},
+                          Case{kCmdWatchDataFiles, &MenuStateInput::watchDataFiles},
+                          Case{kCmdPreview, &MenuStateInput::preview},
+                          Case{kCmdShowAll, &MenuStateInput::showAll}}) {
+        for (bool on : {false, true}) {
+            MenuStateInput input;
+            input.*c.flag = on;
+            auto state = StateOf(input);
+            EXPECT_TRUE(state[c.id].checkable) << c.id;
+            EXPECT_EQ(state[c.id].checked, on) << c.id << " " << on;
+        }
+    }
+    MenuStateInput input;
+    input.showAll = false;
+    EXPECT_TRUE(StateOf(input)[kCmdShowSingle].checked);
+    // A command that is not a setting has no check mark.
+    EXPECT_FALSE(StateOf(input)[kCmdPrint].checkable);
+}
+
 TEST(MenuState, SnapStepOutsideTheMenuBecomesNone) {
     struct Case {
         int step, corrected, checkedId;
