@@ -28,7 +28,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: vexowin [FILE]\n"
-    "       vexowin --export OUT [--graph N] [--dpi D | --thumbnail SIZE] FILE\n"
+    "       vexowin --export OUT|- [--format png|svg|pdf] [--graph N] [--dpi D | --thumbnail SIZE] "
+    "FILE\n"
     "       vexowin --report [--json] FILE\n"
     "       vexowin --convert OUT.vxp FILE\n";
 
@@ -38,6 +39,7 @@ struct Arguments {
     std::optional<int> graph;
     std::optional<int> dpi;
     std::optional<int> thumbnail;
+    std::optional<ExportFormat> format;
     bool json = false;
     bool valid = true;
 };
@@ -63,6 +65,9 @@ Arguments ReadArguments(int argc, char** argv) {
         const std::string_view arg = argv[i];
         if (arg == "--json") {
             args.json = true;
+        } else if (arg == "--format" && i + 1 < argc) {
+            args.format = ExportFormatNamed(argv[++i]);
+            if (!args.format) args.valid = false;
         } else if (std::optional<int>* option = CountOption(args, arg); option && i + 1 < argc) {
             *option = ReadCount(argv[++i]);
             if (!*option) args.valid = false;
@@ -87,13 +92,15 @@ int RunExport(const Arguments& args) {
     options.graph = args.graph.value_or(0);
     options.dpi = args.dpi.value_or(options.dpi);
     options.thumbnail = args.thumbnail;
+    options.format = args.format;
     const bool ok =
         ExportGraphs(session.set, session.services, &session.curves, args.positional[0], options);
     return Status(ok, session);
 }
 
 int RunReport(const Arguments& args) {
-    if (args.positional.size() != 1 || args.graph || args.dpi || args.thumbnail) return 2;
+    if (args.positional.size() != 1 || args.graph || args.dpi || args.thumbnail || args.format)
+        return 2;
     CommandSession session;
     if (!session.Open(args.positional[0])) return 1;
     WriteReport(session.set, session.services, session.curves, std::cout, args.json);
@@ -113,7 +120,8 @@ bool ReadsExtractedData(const GraphSet& set) {
 }
 
 int RunConvert(const Arguments& args) {
-    if (args.positional.size() != 2 || args.json || args.graph || args.dpi || args.thumbnail)
+    if (args.positional.size() != 2 || args.json || args.graph || args.dpi || args.thumbnail ||
+        args.format)
         return 2;
     CommandSession session;
     if (!session.Open(args.positional[1])) return 1;

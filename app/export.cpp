@@ -2,6 +2,9 @@
 // drawn extent, the picture box, then the real pass onto the Qt device.
 #include "app/export.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
@@ -9,6 +12,7 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <new>
 #include <span>
@@ -26,6 +30,16 @@
 
 namespace vexo {
 namespace {
+
+// Standard output as a File of its own: the bytes, then the first failure.
+int WriteToStandardOutput(const std::function<bool(File&)>& write) {
+    const int descriptor = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (descriptor < 0) return dos_error::kWriteFault;
+    File out = File::Adopt(descriptor);
+    const bool written = write(out);
+    const int code = out.Close();
+    return code != 0 ? code : (written ? 0 : -1);
+}
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -102,6 +116,14 @@ std::optional<ExportFormat> ExportFormatOf(std::string_view path) {
     return std::nullopt;
 }
 
+std::optional<ExportFormat> ExportFormatNamed(std::string_view name) {
+    const std::string lower = Lower(name);
+    if (lower == "png") return ExportFormat::Png;
+    if (lower == "svg") return ExportFormat::Svg;
+    if (lower == "pdf") return ExportFormat::Pdf;
+    return std::nullopt;
+}
+
 ExportSize PixelSize(int width, int height, int dpi) {
     // 2540 page units to the inch; at least one pixel each way.
     auto pixels = [dpi](int units) {
@@ -140,7 +162,8 @@ QByteArray RenderPicture(GraphSet& set, Services& services, CurveProvider* curve
 
 bool ExportGraphs(GraphSet& set, Services& services, CurveProvider* curves,
                   const std::string& outputPath, const ExportOptions& options) {
-    const std::optional<ExportFormat> format = ExportFormatOf(outputPath);
+    const std::optional<ExportFormat> format =
+        options.format ? options.format : ExportFormatOf(outputPath);
     if (!format) {
         ShowError(services, "エラー", "出力の形式がわかりません (.png, .svg, .pdf): " + outputPath);
         return false;
@@ -191,9 +214,11 @@ bool ExportGraphs(GraphSet& set, Services& services, CurveProvider* curves,
             return false;
         }
     }
-    const int code = SaveFileAtomically(outputPath, [&](File& file) {
+    const auto writeBytes = [&](File& file) {
         return file.Write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    });
+    };
+    const int code = outputPath == kStandardOutput ? WriteToStandardOutput(writeBytes)
+                                                   : SaveFileAtomically(outputPath, writeBytes);
     if (code != 0) {
         ShowError(services, "エラー",
                   FileOpenErrorText(code < 0 ? dos_error::kWriteFault : code, outputPath));

@@ -19,6 +19,11 @@ enum class ExportFormat { Png, Svg, Pdf };
 // The format named by the extension of `path` (".png", ".svg", ".pdf", any
 // case); nullopt for anything else.
 std::optional<ExportFormat> ExportFormatOf(std::string_view path);
+// The format named "png", "svg" or "pdf" (any case); nullopt for anything else.
+std::optional<ExportFormat> ExportFormatNamed(std::string_view name);
+
+// The output name that means standard output.
+inline constexpr std::string_view kStandardOutput = "-";
 
 struct ExportOptions {
     int graph = 0;  // 1 … count: that graph alone; 0: the page with all of them
@@ -26,6 +31,7 @@ struct ExportOptions {
     // A PNG whose longer side is at most this many pixels (the dpi follows
     // from it); none for a picture at `dpi`.
     std::optional<int> thumbnail;
+    std::optional<ExportFormat> format;  // the output's extension chooses when none
 };
 
 // The most pixels a PNG export may have (1.6 GB of pixels); a larger picture
@@ -39,7 +45,8 @@ struct ExportSize {
 };
 ExportSize PixelSize(int width, int height, int dpi);
 
-// Renders the chosen graphs of `set` into `outputPath` (a native path),
+// Renders the chosen graphs of `set` into `outputPath` (a native path, or
+// kStandardOutput to write the picture to standard output),
 // the picture framed by the graphs' drawn extents and annotations widened by
 // 10 mm, on white. The file is replaced only once the new one is complete.
 // Returns true on success; failures are reported through `services`: a PNG

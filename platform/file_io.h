@@ -112,6 +112,13 @@ int CreateTempFile(const std::string& directory, std::string_view prefix, std::s
 // has no write permission, whoever saves), or -1 when `write` returned false
 // without a file error. On any failure the old target stays as it was and
 // the new file is removed.
+// A symbolic link is saved through to the file it names, but only where the
+// kernel's protected_symlinks would follow it: in a sticky folder everyone
+// may write, only a link of the caller's or of the folder's owner. Refused
+// with 82, and nothing renamed: a target that exists and is not a regular
+// file once links are followed (a device, a FIFO, a directory), a link that
+// leads nowhere, and a new file in a folder without any write permission
+// bits (also for the super-user).
 int SaveFileAtomically(const std::string& target, const std::function<bool(File&)>& write);
 
 // The name of the entry of `directory` that equals `name` without regard to

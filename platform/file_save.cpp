@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "platform/file_io.h"
@@ -48,10 +50,102 @@ int CreateSibling(const std::string& target, File& file, std::string& path) {
     return dos_error::kCannotCreate;
 }
 
-// Where the bytes of `target` really live: a symbolic link is saved through.
-std::string ResolvedTarget(const std::string& target) {
-    char resolved[PATH_MAX];
-    return ::realpath(target.c_str(), resolved) ? std::string(resolved) : target;
+constexpr int kMaxLinks = 40;
+
+// Whether the kernel's protected_symlinks would follow a link of `link`'s
+// owner in a folder like `folder`: in a sticky folder that everyone may
+// write (/tmp), only the caller's own links and the folder owner's.
+bool MayFollowLink(const struct stat& folder, const struct stat& link) {
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+}
+
+// Pushes the components of `path` so that the first comes off the back first.
+void PushComponents(std::string_view path, std::vector<std::string>& pending) {
+    std::vector<std::string> parts;
+    std::size_t at = 0;
+    while (at <= path.size()) {
+        const std::size_t slash = std::min(path.find('/', at), path.size());
+        if (slash > at) parts.emplace_back(path.substr(at, slash - at));
+        at = slash + 1;
+    }
+    pending.insert(pending.end(), parts.rbegin(), parts.rend());
+}
+
+// Where the bytes of `target` really live, as an absolute path: every
+// symbolic link on the way is followed (a link is saved through), but only
+// where the kernel would follow it. 0, or the DOS code of the refusal.
+int ResolveTarget(const std::string& target, std::string& resolved) {
+    std::vector<std::string> pending;
+    PushComponents(target, pending);
+    if (target.empty() || target[0] != '/') {
+        char cwd[PATH_MAX];
+        if (!::getcwd(cwd, sizeof cwd)) return DosErrorFromErrno(errno, FileOperation::Create);
+        PushComponents(cwd, pending);
+    }
+    std::string done;  // the resolved part: "" for "/", else "/a/b"
+    int links = 0;
+    while (!pending.empty()) {
+        const std::string part = std::move(pending.back());
+        pending.pop_back();
+        if (part == ".") continue;
+        if (part == "..") {
+            done.erase(done.empty() ? 0 : done.rfind('/'));
+            continue;
+        }
+        const std::string next = done + "/" + part;
+        struct stat st {};
+        if (::lstat(next.c_str(), &st) != 0) {
+            if (errno != ENOENT) return DosErrorFromErrno(errno, FileOperation::Create);
+            // Missing: a new file, or a folder that is not there (the create says so).
+            done = next;
+            while (!pending.empty()) {
+                done += "/" + pending.back();
+                pending.pop_back();
+            }
+            break;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            done = next;
+            continue;
+        }
+        struct stat folder {};
+        if (++links > kMaxLinks) return dos_error::kPathNotFound;
+        if (::stat(done.empty() ? "/" : done.c_str(), &folder) != 0 || !MayFollowLink(folder, st))
+            return dos_error::kCannotCreate;
+        std::vector<char> text(static_cast<std::size_t>(PATH_MAX) + 1);
+        const ssize_t length = ::readlink(next.c_str(), text.data(), text.size() - 1);
+        if (length < 0) return DosErrorFromErrno(errno, FileOperation::Create);
+        const std::string_view linked(text.data(), static_cast<std::size_t>(length));
+        if (linked.starts_with('/')) done.clear();
+        PushComponents(linked, pending);
+    }
+    resolved = done.empty() ? "/" : done;
+    return 0;
+}
+
+// Why `finalPath`, which `target` resolved to, may not be saved: it exists
+// and is not a regular file (a device, a FIFO, a directory), or is one made
+// read-only; `target` is a link that leads nowhere (a dangling link is
+// refused like a link to a device); or its folder, where the new file is
+// made, has no write permission at all. The super-user is refused alike,
+// though access() says yes to root. 0 when it may be saved.
+int RefusalOf(const std::string& target, const std::string& finalPath, bool hadOld,
+              const struct stat& old) {
+    struct stat folder {};
+    if (::stat(NativeDirectoryOf(finalPath).c_str(), &folder) == 0 && S_ISDIR(folder.st_mode) &&
+        (folder.st_mode & 0222) == 0)
+        return DosErrorFromErrno(EACCES, FileOperation::Create);
+    if (!hadOld) {
+        struct stat link {};
+        const bool dangling = ::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+        return dangling ? dos_error::kCannotCreate : 0;
+    }
+    if (!S_ISREG(old.st_mode)) return dos_error::kCannotCreate;
+    if ((old.st_mode & 0222) == 0) return DosErrorFromErrno(EACCES, FileOperation::Create);
+    if (::access(finalPath.c_str(), W_OK) != 0)
+        return DosErrorFromErrno(errno, FileOperation::Create);
+    return 0;
 }
 
 int Abandon(File& file, const std::string& tempPath, int code) {
@@ -81,19 +175,15 @@ int CreateTempFile(const std::string& directory, std::string_view prefix, std::s
 }
 
 int SaveFileAtomically(const std::string& target, const std::function<bool(File&)>& write) {
-    const std::string finalPath = ResolvedTarget(target);
-    // The old file, when there is one, must not be open with a lock elsewhere.
-    File old;
+    std::string finalPath;
+    if (int code = ResolveTarget(target, finalPath)) return code;
     struct stat oldStat {};
     const bool hadOld = ::stat(finalPath.c_str(), &oldStat) == 0;
+    if (int code = RefusalOf(target, finalPath, hadOld, oldStat)) return code;
+    // The old file, when there is one, must not be open with a lock elsewhere.
+    File old;
     if (hadOld) {
-        if (S_ISDIR(oldStat.st_mode)) return dos_error::kCannotCreate;
-        // A file the user made read-only is not replaced behind their back,
-        // also when the super-user saves (access() says yes to root).
-        if ((oldStat.st_mode & 0222) == 0) return DosErrorFromErrno(EACCES, FileOperation::Create);
-        if (::access(finalPath.c_str(), W_OK) != 0)
-            return DosErrorFromErrno(errno, FileOperation::Create);
-        int fd = ::open(finalPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        int fd = ::open(finalPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
         if (fd >= 0) {
             old = File::Adopt(fd);
             if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
@@ -109,6 +199,11 @@ int SaveFileAtomically(const std::string& target, const std::function<bool(File&
     if (!written) return Abandon(file, tempPath, -1);
     if (int code = file.Sync()) return Abandon(file, tempPath, code);
     if (int code = file.Close()) return Abandon(file, tempPath, code);
+    // Checked again right before the rename: what took the target's place
+    // meanwhile and is not a regular file stays.
+    struct stat now {};
+    if (::lstat(finalPath.c_str(), &now) == 0 && !S_ISREG(now.st_mode))
+        return Abandon(file, tempPath, dos_error::kCannotCreate);
     if (::rename(tempPath.c_str(), finalPath.c_str()) != 0)
         return Abandon(file, tempPath, DosErrorFromErrno(errno, FileOperation::Create));
     // Make the rename itself durable; a failure here leaves a complete file either way.

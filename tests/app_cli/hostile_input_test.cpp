@@ -11,52 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/app_cli/program_run.h"
-#include "tests/platform/temp_directory.h"
+#include "tests/app_cli/hostile_support.h"
 
 #ifdef VEXOWIN_BINARY
 namespace vexo {
 namespace {
-
-using testing::ProgramEnd;
-using testing::ProgramRun;
-using testing::ReadBytes;
-using testing::TempDirectory;
-using testing::WriteBytes;
-namespace fs = std::filesystem;
-
-std::string Example(const char* name) {
-    return std::string(VEXO_EXAMPLES) + "/" + name;
-}
-
-// Qt makes a runtime folder in the temporary directory unless told where one
-// is: the test's folder, so that runs leave nothing elsewhere.
-ProgramEnd RunVexowin(ProgramRun run) {
-    run.environment.emplace_back("XDG_RUNTIME_DIR", fs::path(run.errorFile).parent_path());
-    return testing::RunProgram(VEXOWIN_BINARY, run);
-}
-
-// The names in `folder`.
-std::vector<std::string> Listing(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& item : fs::directory_iterator(folder)) names.push_back(item.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// `text` with its first `from` replaced by `to`.
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-    const std::size_t at = text.find(from);
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
-
-// The cubic example in `dir`, its X-axis title showing the data file's date.
-void WriteCubicWithDateTitle(const TempDirectory& dir) {
-    const std::string graph = ReadBytes(Example("cubic.vxp"));
-    WriteBytes(dir / "cubic.vxp",
-               Replaced(graph, "0 11500 0 1\r\nx\r\n", "0 11500 0 1\r\n%01D\r\n"));
-}
 
 TEST(HostileFiles, AFifoIsRefusedWithTheFileMessageAndNeverWaitedOn) {
     struct Case {
@@ -90,14 +49,6 @@ TEST(HostileFiles, AFifoIsRefusedWithTheFileMessageAndNeverWaitedOn) {
         EXPECT_NE(ReadBytes(dir / "err").find(c.message), std::string::npos)
             << c.fifo << ": " << ReadBytes(dir / "err");
     }
-}
-
-// The cubic example saved with its data, the data file named `dataName`.
-std::string CubicWithData(const std::string& dataName) {
-    std::string graph = Replaced(ReadBytes(Example("cubic.vxp")), "[cubic.dat]\r\ncubic.dat\r\n",
-                                 "[" + dataName + "]\r\n" + dataName + "\r\n");
-    return graph + "[DATA]\r\n[" + dataName + "] 2020-1-2 3:04:06\r\n" +
-           ReadBytes(Example("cubic.dat")) + "[End of Data]\r\n\r\n";
 }
 
 TEST(HostileFiles, NoUsableTemporaryDirectoryMeansNoExtraction) {

@@ -25,6 +25,7 @@ struct ProgramRun {
     std::vector<std::pair<std::string, std::string>> environment;  // set in the child
     std::vector<std::pair<int, rlim_t>> limits;                    // resource, soft and hard
     std::string errorFile = "/dev/null";                           // where standard error goes
+    std::string outputFile = "/dev/null";                          // where standard output goes
     std::string directory;  // the child's working directory when not empty
     int sendSignal = 0;     // sent once `signalWhen` says so
     std::function<bool()> signalWhen;
@@ -47,7 +48,7 @@ inline ProgramEnd RunProgram(const std::string& binary, const ProgramRun& run) {
             ::setrlimit(resource, &value);
         }
         if (!run.directory.empty() && ::chdir(run.directory.c_str()) != 0) ::_exit(126);
-        const int out = ::open("/dev/null", O_WRONLY);
+        const int out = ::open(run.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = ::open(run.errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(out, 1);
         ::dup2(err, 2);

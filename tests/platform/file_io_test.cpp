@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/file_io.h"
 #include "temp_directory.h"
@@ -267,6 +271,101 @@ TEST_F(SaveFileAtomicallyTest, SavesThroughASymbolicLink) {
     EXPECT_EQ(SaveFileAtomically(link, [](File& f) { return f.Write("via link"); }), 0);
     EXPECT_EQ(ReadBytes(target), "via link");
     EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
+// A target that is not a regular file once its links are followed, or a link
+// that leads nowhere, is refused: nothing is renamed over it, nothing stays.
+TEST_F(SaveFileAtomicallyTest, RefusesWhatIsNotARegularFileAndRenamesNothing) {
+    namespace fs = std::filesystem;
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    fs::create_directory(dir / "folder");
+    const bool device = ::mknod((dir / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+    const std::vector<std::pair<std::string, std::string>> links = {{"to-fifo", "fifo"},
+                                                                    {"to-folder", "folder"},
+                                                                    {"dangling", "missing.vxp"},
+                                                                    {"to-dangling", "dangling"},
+                                                                    {"to-null", "null"}};
+    for (const auto& [link, to] : links) ASSERT_EQ(::symlink(to.c_str(), (dir / link).c_str()), 0);
+    std::vector<std::string> cases = {"fifo",      "folder",   "to-fifo",
+                                      "to-folder", "dangling", "to-dangling"};
+    if (device) cases.insert(cases.end(), {"null", "to-null"});
+    for (const std::string& name : cases) {
+        const fs::file_status before = fs::symlink_status(dir / name);
+        EXPECT_EQ(SaveFileAtomically(dir / name, [](File& f) { return f.Write("x"); }), 82) << name;
+        EXPECT_EQ(fs::symlink_status(dir / name).type(), before.type()) << name;
+    }
+    EXPECT_FALSE(fs::exists(dir / "missing.vxp"));
+    // graph.vxp, the FIFO, the folder, five links and the device when made
+    EXPECT_EQ(EntriesIn(dir.path()), device ? 9u : 8u);
+}
+
+// In a sticky folder everyone may write, a link is followed only when it is
+// the caller's or the folder owner's, as the kernel's protected_symlinks has it.
+TEST_F(SaveFileAtomicallyTest, FollowsAnotherUsersLinkInASharedFolderOnlyAsTheKernelWould) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs links of other users (root)";
+    const std::string shared = dir / "shared";
+    ASSERT_EQ(::mkdir(shared.c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    constexpr uid_t kOther = 54321;
+    struct Case {
+        uid_t folderOwner;
+        uid_t linkOwner;
+        bool followed;
+    };
+    for (const Case& c : {Case{0, kOther, false}, Case{0, 0, true}, Case{kOther, kOther, true},
+                          Case{kOther, 0, true}}) {
+        WriteBytes(target, "old graph\r\n");
+        const std::string link = shared + "/link.vxp";
+        std::filesystem::remove(link);
+        ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, 0), 0);
+        ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+        ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, 0), 0);
+        const int code = SaveFileAtomically(link, [](File& f) { return f.Write("new"); });
+        EXPECT_EQ(code, c.followed ? 0 : 82) << c.folderOwner << " " << c.linkOwner;
+        EXPECT_EQ(ReadBytes(target), c.followed ? "new" : "old graph\r\n");
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        EXPECT_EQ(EntriesIn(shared), 1u);
+    }
+    // A folder that only looks shared (not sticky) follows every link.
+    ASSERT_EQ(::chmod(shared.c_str(), 0777), 0);
+    ASSERT_EQ(::lchown((shared + "/link.vxp").c_str(), kOther, 0), 0);
+    EXPECT_EQ(SaveFileAtomically(shared + "/link.vxp", [](File& f) { return f.Write("n"); }), 0);
+}
+
+// A folder without write permission bits takes no new file, whoever saves
+// (the super-user included), as a read-only file is not replaced.
+TEST_F(SaveFileAtomicallyTest, RefusesAFolderWithoutWritePermission) {
+    const std::string folder = dir / "read-only";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    WriteBytes(folder + "/old.vxp", "old");
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    for (const char* name : {"/new.vxp", "/old.vxp"}) {
+        EXPECT_EQ(SaveFileAtomically(folder + name, [](File& f) { return f.Write("x"); }), 82)
+            << name;
+    }
+    EXPECT_EQ(ReadBytes(folder + "/old.vxp"), "old");
+    EXPECT_EQ(EntriesIn(folder), 1u);
+    ::chmod(folder.c_str(), 0755);
+}
+
+// Links are followed relative to where they are, also through ".." and
+// from a relative target.
+TEST_F(SaveFileAtomicallyTest, SavesThroughRelativeLinksAndFolders) {
+    namespace fs = std::filesystem;
+    fs::create_directories(dir / "a/b");
+    ASSERT_EQ(::symlink("../../graph.vxp", (dir / "a/b/up.vxp").c_str()), 0);
+    ASSERT_EQ(::symlink("a/b", (dir / "ab").c_str()), 0);
+    EXPECT_EQ(SaveFileAtomically(dir / "ab/up.vxp", [](File& f) { return f.Write("up"); }), 0);
+    EXPECT_EQ(ReadBytes(target), "up");
+    const fs::path cwd = fs::current_path();
+    fs::current_path(dir / "a");
+    EXPECT_EQ(SaveFileAtomically("b/../../ab/./up.vxp", [](File& f) { return f.Write("rel"); }), 0);
+    EXPECT_EQ(SaveFileAtomically("b/new.vxp", [](File& f) { return f.Write("new"); }), 0);
+    fs::current_path(cwd);
+    EXPECT_EQ(ReadBytes(target), "rel");
+    EXPECT_EQ(ReadBytes(dir / "a/b/new.vxp"), "new");
+    ASSERT_EQ(::symlink("loop", (dir / "loop").c_str()), 0);
+    EXPECT_EQ(SaveFileAtomically(dir / "loop", [](File& f) { return f.Write("x"); }), 3);
 }
 
 TEST(FindFileNoCase, FindsANameWrittenInAnotherCase) {
