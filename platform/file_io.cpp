@@ -75,14 +75,16 @@ int DosErrorFromErrno(int error, FileOperation operation) {
             return kTooManyOpenFiles;
         case ENOMEM:
             return kNotEnoughMemory;
+        case EISDIR:
+        case ENXIO:  // a FIFO without a reader, a socket, a device without a driver
+            return kNotRegularFile;
         case EACCES:
         case EPERM:
-        case EISDIR:
         case ENOSPC:
         case EDQUOT:
         case EEXIST:
         case ENAMETOOLONG:
-            return creating ? kCannotCreate : (error == EISDIR ? kFileNotFound : kAccessDenied);
+            return creating ? kCannotCreate : kAccessDenied;
         default:
             return kGeneralFailure;
     }
@@ -183,14 +185,11 @@ int OpenFile(const std::string& path, FileMode mode, File& file) {
     constexpr int kAlways = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     int fd = reading ? ::open(path.c_str(), O_RDONLY | kAlways)
                      : ::open(path.c_str(), O_WRONLY | O_CREAT | kAlways, 0666);
-    if (fd < 0) {
-        if (errno == ENXIO) return reading ? dos_error::kFileNotFound : dos_error::kCannotCreate;
-        return OpenError(errno, operation, path);
-    }
+    if (fd < 0) return OpenError(errno, operation, path);
     File opened = File::Adopt(fd);
     struct stat st {};
     if (::fstat(fd, &st) != 0) return DosErrorFromErrno(errno, operation);
-    if (!S_ISREG(st.st_mode)) return reading ? dos_error::kFileNotFound : dos_error::kCannotCreate;
+    if (!S_ISREG(st.st_mode)) return dos_error::kNotRegularFile;
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     if (int code = Lock(fd, reading ? LOCK_SH : LOCK_EX)) return code;

@@ -26,6 +26,9 @@ inline constexpr int kReadFault = 30;
 inline constexpr int kGeneralFailure = 31;
 inline constexpr int kSharingViolation = 32;
 inline constexpr int kCannotCreate = 82;
+// The program's own, beyond the DOS codes: the name is a directory, a FIFO,
+// a socket or a device, not a regular file.
+inline constexpr int kNotRegularFile = 256;
 }  // namespace dos_error
 
 enum class FileOperation { Open, Create, Read, Write, Delete };

@@ -21,6 +21,8 @@ std::string FileOpenErrorText(int code, std::string_view name) {
             return n + ": 共有違反です。";
         case dos_error::kCannotCreate:
             return n + ": 作成できません。";
+        case dos_error::kNotRegularFile:
+            return n + " は通常のファイルではありません。";
         default:
             return "FileOpen Error " + n;
     }

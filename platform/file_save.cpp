@@ -141,7 +141,8 @@ int RefusalOf(const std::string& target, const std::string& finalPath, bool hadO
         const bool dangling = ::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
         return dangling ? dos_error::kCannotCreate : 0;
     }
-    if (!S_ISREG(old.st_mode)) return dos_error::kCannotCreate;
+    // A directory, FIFO or device is never replaced by the saved file.
+    if (!S_ISREG(old.st_mode)) return dos_error::kNotRegularFile;
     if ((old.st_mode & 0222) == 0) return DosErrorFromErrno(EACCES, FileOperation::Create);
     if (::access(finalPath.c_str(), W_OK) != 0)
         return DosErrorFromErrno(errno, FileOperation::Create);

@@ -25,8 +25,9 @@ TEST(HostileFiles, AFifoIsRefusedWithTheFileMessageAndNeverWaitedOn) {
         const char* message;  // a part of standard error
     };
     for (const Case& c : {
-             Case{"cubic.dat", "cubic.vxp", 1, "エラー: cubic.dat が見つかりません。"},
-             Case{"in.vxp", "in.vxp", 1, "in.vxp が見つかりません。"},
+             Case{"cubic.dat", "cubic.vxp", 1,
+                  "エラー: cubic.dat は通常のファイルではありません。"},
+             Case{"in.vxp", "in.vxp", 1, "in.vxp は通常のファイルではありません。"},
              Case{"figure.gra", "annotations.vxp", 0, ""},
              Case{"config/vexowin/pictor.ini", "annotations.vxp", 0, ""},
          }) {

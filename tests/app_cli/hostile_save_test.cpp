@@ -67,7 +67,11 @@ TEST_F(HostileSave, ATargetThatIsNotARegularFileIsRefusedAndNothingIsRenamed) {
             args.push_back(dir / "in/cubic.vxp");
             const ProgramEnd end = Run(args);
             EXPECT_EQ(end.status, 1) << command << " " << name << ": " << Errors();
-            EXPECT_NE(Errors().find(name + ": 作成できません。"), std::string::npos)
+            // A link that leads nowhere cannot be created; the rest are no regular files.
+            const std::string message = name.find("dangling") != std::string::npos
+                                            ? name + ": 作成できません。"
+                                            : name + " は通常のファイルではありません。";
+            EXPECT_NE(Errors().find(message), std::string::npos)
                 << command << " " << name << ": " << Errors();
             EXPECT_EQ(Snapshot(victim), before) << command << " " << name;
         }

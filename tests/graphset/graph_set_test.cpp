@@ -458,7 +458,7 @@ TEST_F(GraphSetTest, BadFilesAreReportedAndChangeNothing) {
     };
     const std::string invalid = "不正なファイルです";
     for (const Case& c : {Case{garbage, invalid}, Case{empty, invalid}, Case{big, invalid},
-                          Case{dir.path(), FileOpenErrorText(2, dir.path())},
+                          Case{dir.path(), dir.path() + " は通常のファイルではありません。"},
                           Case{dir / "gone.vxp", FileOpenErrorText(2, dir / "gone.vxp")}}) {
         services.messages.clear();
         EXPECT_EQ(set.LoadGraphFile(c.path, false), 0) << c.path;

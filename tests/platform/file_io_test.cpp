@@ -46,8 +46,9 @@ TEST(DosErrorFromErrno, MapsErrnoByOperation) {
         {EIO, FileOperation::Read, 30},         {EIO, FileOperation::Open, 30},
         {EBUSY, FileOperation::Open, 32},       {ETXTBSY, FileOperation::Create, 32},
         {EWOULDBLOCK, FileOperation::Open, 32}, {EACCES, FileOperation::Create, 82},
-        {ENOSPC, FileOperation::Create, 82},    {EISDIR, FileOperation::Create, 82},
-        {EISDIR, FileOperation::Open, 2},       {EACCES, FileOperation::Open, 5},
+        {ENOSPC, FileOperation::Create, 82},    {EISDIR, FileOperation::Create, 256},
+        {EISDIR, FileOperation::Open, 256},     {ENXIO, FileOperation::Open, 256},
+        {ENXIO, FileOperation::Create, 256},    {EACCES, FileOperation::Open, 5},
         {EMFILE, FileOperation::Open, 4},       {EINVAL, FileOperation::Open, 31},
     };
     for (const auto& c : cases)
@@ -74,8 +75,8 @@ TEST(OpenFile, RefusesWhatIsNotARegularFileWithoutWaiting) {
     const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     for (const std::string& path : {dir.path(), fifo, std::string("/dev/null")}) {
         File file;
-        EXPECT_EQ(OpenFile(path, FileMode::Read, file), 2) << path;
-        EXPECT_EQ(OpenFile(path, FileMode::Create, file), 82) << path;
+        EXPECT_EQ(OpenFile(path, FileMode::Read, file), dos_error::kNotRegularFile) << path;
+        EXPECT_EQ(OpenFile(path, FileMode::Create, file), dos_error::kNotRegularFile) << path;
         EXPECT_FALSE(file.IsOpen());
     }
     ::close(reader);
@@ -92,7 +93,7 @@ TEST(ReadWholeFile, ReadsUpToTheLimitAndRefusesMore) {
     EXPECT_EQ(ReadWholeFile(dir / "none", 5, bytes), 2);
     const std::string fifo = dir / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(ReadWholeFile(fifo, 5, bytes), 2);
+    EXPECT_EQ(ReadWholeFile(fifo, 5, bytes), dos_error::kNotRegularFile);
 }
 
 TEST(OpenFile, ReadsWhatWasCreated) {
@@ -291,7 +292,11 @@ TEST_F(SaveFileAtomicallyTest, RefusesWhatIsNotARegularFileAndRenamesNothing) {
     if (device) cases.insert(cases.end(), {"null", "to-null"});
     for (const std::string& name : cases) {
         const fs::file_status before = fs::symlink_status(dir / name);
-        EXPECT_EQ(SaveFileAtomically(dir / name, [](File& f) { return f.Write("x"); }), 82) << name;
+        // A link that leads nowhere cannot be created; anything else is no regular file.
+        const int code = name.find("dangling") != std::string::npos ? dos_error::kCannotCreate
+                                                                    : dos_error::kNotRegularFile;
+        EXPECT_EQ(SaveFileAtomically(dir / name, [](File& f) { return f.Write("x"); }), code)
+            << name;
         EXPECT_EQ(fs::symlink_status(dir / name).type(), before.type()) << name;
     }
     EXPECT_FALSE(fs::exists(dir / "missing.vxp"));

@@ -18,6 +18,7 @@ TEST(ReportFileOpenError, ShowsTheTextOfEachCode) {
         {30, "読み取りに失敗しました。(run1.dat)"},
         {32, "run1.dat: 共有違反です。"},
         {82, "run1.dat: 作成できません。"},
+        {256, "run1.dat は通常のファイルではありません。"},
         {3, "FileOpen Error run1.dat"},
         {5, "FileOpen Error run1.dat"},
         {0, "FileOpen Error run1.dat"},

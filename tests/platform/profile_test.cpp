@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/file_io.h"
 #include "platform/profile.h"
 #include "temp_directory.h"
 #include "tests/support/config_home.h"
@@ -171,7 +172,7 @@ TEST_F(ProfileTest, AFileTooLargeOrNotRegularIsNeitherReadNorReplaced) {
     EXPECT_FALSE(WriteProfileString("UserInfo", "Glid", "1", "vexowin.ini"));
     int code = 0;
     EXPECT_EQ(ReadProfileBytes(IniPath(), code), std::nullopt);
-    EXPECT_EQ(code, 2);
+    EXPECT_EQ(code, dos_error::kNotRegularFile);
 }
 
 TEST(ProfileFile, FirstSectionAndKeyOfANameCount) {
