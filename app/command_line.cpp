@@ -1,5 +1,5 @@
-// Reading the command line: the embedding switches, and the display-less
-// commands --export, --report and --convert.
+// Running the command line: the embedding switches, --help and --version,
+// and the display-less commands --export, --report and --convert.
 #include "app/command_line.h"
 
 #include <QGuiApplication>
@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "analysis/curve_sampler.h"
+#include "app/command_options.h"
 #include "app/command_session.h"
 #include "app/export.h"
 #include "app/process_signals.h"
 #include "app/report.h"
+#include "app/usage_text.h"
 #include "expr/value_transformer.h"
 #include "files/combined_file.h"
 #include "files/data_blocks.h"
@@ -26,86 +28,30 @@
 namespace vexo {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: vexowin [FILE]\n"
-    "       vexowin --export OUT|- [--format png|svg|pdf] [--graph N] [--dpi D | --thumbnail SIZE] "
-    "FILE\n"
-    "       vexowin --report [--json] FILE\n"
-    "       vexowin --convert OUT.vxp FILE\n";
-
-// The arguments after the command: options with their values, and the rest.
-struct Arguments {
-    std::vector<std::string> positional;
-    std::optional<int> graph;
-    std::optional<int> dpi;
-    std::optional<int> thumbnail;
-    std::optional<ExportFormat> format;
-    bool json = false;
-    bool valid = true;
-};
-
-std::optional<int> ReadCount(const char* text) {
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value < 0 || value > 100000) return std::nullopt;
-    return static_cast<int>(value);
+// The status of a command: whether its output was written. What it warned
+// about on the way (a data file not found) does not change it.
+int Status(bool written) {
+    return written ? 0 : 1;
 }
 
-// The option of `name` that takes a count, or null.
-std::optional<int>* CountOption(Arguments& args, std::string_view name) {
-    if (name == "--graph") return &args.graph;
-    if (name == "--dpi") return &args.dpi;
-    if (name == "--thumbnail") return &args.thumbnail;
-    return nullptr;
-}
-
-Arguments ReadArguments(int argc, char** argv) {
-    Arguments args;
-    for (int i = 2; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--json") {
-            args.json = true;
-        } else if (arg == "--format" && i + 1 < argc) {
-            args.format = ExportFormatNamed(argv[++i]);
-            if (!args.format) args.valid = false;
-        } else if (std::optional<int>* option = CountOption(args, arg); option && i + 1 < argc) {
-            *option = ReadCount(argv[++i]);
-            if (!*option) args.valid = false;
-        } else if (arg.starts_with("--")) {
-            args.valid = false;
-        } else {
-            args.positional.emplace_back(arg);
-        }
-    }
-    return args;
-}
-
-int Status(bool ok, const CommandSession& session) {
-    return ok && session.services.errors == 0 ? 0 : 1;
-}
-
-int RunExport(const Arguments& args) {
-    if (args.positional.size() != 2 || args.json || (args.dpi && args.thumbnail)) return 2;
+int RunExport(const CommandOptions& args) {
     CommandSession session;
-    if (!session.Open(args.positional[1])) return 1;
+    if (!session.Open(args.file)) return 1;
     ExportOptions options;
     options.graph = args.graph.value_or(0);
     options.dpi = args.dpi.value_or(options.dpi);
     options.thumbnail = args.thumbnail;
     options.format = args.format;
-    const bool ok =
-        ExportGraphs(session.set, session.services, &session.curves, args.positional[0], options);
-    return Status(ok, session);
+    return Status(
+        ExportGraphs(session.set, session.services, &session.curves, args.output, options));
 }
 
-int RunReport(const Arguments& args) {
-    if (args.positional.size() != 1 || args.graph || args.dpi || args.thumbnail || args.format)
-        return 2;
+int RunReport(const CommandOptions& args) {
     CommandSession session;
-    if (!session.Open(args.positional[0])) return 1;
+    if (!session.Open(args.file)) return 1;
     WriteReport(session.set, session.services, session.curves, std::cout, args.json);
     std::cout.flush();
-    return Status(static_cast<bool>(std::cout), session);
+    return Status(static_cast<bool>(std::cout));
 }
 
 // Whether a graph of the set reads a file out of the session's temporary
@@ -119,17 +65,14 @@ bool ReadsExtractedData(const GraphSet& set) {
     return false;
 }
 
-int RunConvert(const Arguments& args) {
-    if (args.positional.size() != 2 || args.json || args.graph || args.dpi || args.thumbnail ||
-        args.format)
-        return 2;
+int RunConvert(const CommandOptions& args) {
     CommandSession session;
-    if (!session.Open(args.positional[1])) return 1;
+    if (!session.Open(args.file)) return 1;
     GraphSet& set = session.set;
     // A file that came with its data is written with it again, so that the
     // converted file does not point into a folder that is about to vanish.
     const bool withData = ReadsExtractedData(set);
-    const int code = SaveFileAtomically(args.positional[0], [&](File& file) {
+    const int code = SaveFileAtomically(args.output, [&](File& file) {
         if (set.Count() == 1) {
             if (withData) return WriteGraphFileWithData(set.At(0), file) == 1;
             return WriteGraphFile(set.At(0), file, false) == 1;
@@ -138,17 +81,33 @@ int RunConvert(const Arguments& args) {
     });
     if (code != 0) {
         ShowError(session.services, "エラー",
-                  FileOpenErrorText(code < 0 ? dos_error::kWriteFault : code, args.positional[0]));
+                  FileOpenErrorText(code < 0 ? dos_error::kWriteFault : code, args.output));
     }
-    return Status(code == 0, session);
+    return Status(code == 0);
+}
+
+constexpr const char* kNoDisplay =
+    "vexowin: 画面がないのでウィンドウを開けません ($DISPLAY も $WAYLAND_DISPLAY も空です)。"
+    "画面なしで使えるのは --export, --report, --convert です";
+
+// Whether the window can reach a display, as far as can be told before Qt
+// starts (which, failing that, aborts the process): a platform chosen by
+// QT_QPA_PLATFORM or -platform is Qt's to try, else an X or Wayland display
+// must be named.
+bool DisplayReachable(const CommandOptions& options) {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return true;
+    for (const std::string& argument : options.qtArguments)
+        if (argument == "-platform" || argument == "--platform") return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 // The application object of the display-less commands; none is made when
 // the caller (a test) already has one.
-std::unique_ptr<QGuiApplication> MakeApplication(int& argc, char** argv) {
+std::unique_ptr<QGuiApplication> MakeApplication(QtArguments& arguments) {
     if (QCoreApplication::instance()) return nullptr;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    auto app = std::make_unique<QGuiApplication>(arguments.Count(), arguments.Values());
     std::setlocale(LC_NUMERIC, "C");  // Qt took the locale from the environment
     RegisterFontSubstitutions();
     return app;
@@ -177,38 +136,50 @@ int ParseCommandLine(std::string_view commandLine, std::string& documentName) {
     return mode;
 }
 
-std::string JoinArguments(int argc, char** argv) {
-    std::string line;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) line += ' ';
-        line += argv[i];
-    }
-    return line;
-}
-
 void InstallCoreHooks() {
     InstallExpressionTransformer();
     InstallCurveSampler();
 }
 
-int RunCommandLine(int argc, char** argv, bool& handled) {
-    handled = false;
-    if (argc < 2) return 0;
-    const std::string_view command = argv[1];
-    if (command != "--export" && command != "--report" && command != "--convert") return 0;
-    handled = true;
-    RemoveFolderOnTermination();  // before Qt starts its threads
-    std::unique_ptr<QGuiApplication> app = MakeApplication(argc, argv);
-    InstallCoreHooks();
-    const Arguments args = ReadArguments(argc, argv);
-    int status = 2;
-    if (args.valid) {
-        if (command == "--export") status = RunExport(args);
-        if (command == "--report") status = RunReport(args);
-        if (command == "--convert") status = RunConvert(args);
+QtArguments::QtArguments(const char* program, const std::vector<std::string>& arguments)
+    : texts_{program} {
+    texts_.insert(texts_.end(), arguments.begin(), arguments.end());
+    for (std::string& text : texts_) values_.push_back(text.data());
+    values_.push_back(nullptr);
+    count_ = static_cast<int>(texts_.size());
+}
+
+std::optional<int> RunCommandLine(int argc, char** argv, WindowStart& start) {
+    const CommandOptions options = ReadCommandOptions(argc, argv);
+    switch (options.command) {
+        case Command::Window:
+            if (!DisplayReachable(options)) {
+                std::cerr << kNoDisplay << '\n';
+                return 1;
+            }
+            start = {options.embeddingMode, options.file, options.qtArguments};
+            return std::nullopt;
+        case Command::Help:
+            std::cout << UsageText(MessageLanguage()) << std::flush;
+            return 0;
+        case Command::Version:
+            std::cout << VersionText() << std::flush;
+            return 0;
+        case Command::UsageError:
+            std::cerr << options.error << '\n' << kSeeHelp << '\n';
+            return 2;
+        case Command::Export:
+        case Command::Report:
+        case Command::Convert:
+            break;
     }
-    if (status == 2) std::cerr << kUsage;
-    return status;
+    RemoveFolderOnTermination();  // before Qt starts its threads
+    QtArguments qtArguments(argv[0], options.qtArguments);
+    std::unique_ptr<QGuiApplication> app = MakeApplication(qtArguments);
+    InstallCoreHooks();
+    if (options.command == Command::Export) return RunExport(options);
+    if (options.command == Command::Report) return RunReport(options);
+    return RunConvert(options);
 }
 
 }  // namespace vexo

@@ -27,11 +27,6 @@ std::string MakeTempDirectory() {
 
 }  // namespace
 
-MessageResult CountingServices::ShowMessage(const MessageRequest& request) {
-    if (request.icon == MessageIcon::Error) ++errors;
-    return HeadlessServices::ShowMessage(request);
-}
-
 CommandSession::CommandSession() : set(services, view, "vexowin") {
     set.templateFlag = false;  // a file is read as it stands, never over the user's template
 }

@@ -1,6 +1,6 @@
 // What every display-less command works with: services that write messages
-// to standard error and count the errors, a graph set without windows with a
-// temporary directory of its own, and the analyses' curve provider.
+// to standard error, a graph set without windows with a temporary directory
+// of its own, and the analyses' curve provider.
 #pragma once
 
 #include <memory>
@@ -11,15 +11,6 @@
 #include "platform/headless_services.h"
 
 namespace vexo {
-
-// Headless services that count the error messages shown, so that a command
-// whose file or analysis reported an error ends with a failure status.
-class CountingServices final : public HeadlessServices {
-  public:
-    using HeadlessServices::HeadlessServices;
-    MessageResult ShowMessage(const MessageRequest& request) override;
-    int errors = 0;
-};
 
 class CommandSession {
   public:
@@ -32,12 +23,12 @@ class CommandSession {
 
     // Opens `nativePath` (a graph, combined or Plotek file, named as on the
     // command line: UTF-8, or code page 932 bytes) into the set;
-    // false when it could not be read (the reason has been reported). Other
-    // errors reported meanwhile (a data file not found) are counted in
-    // services.errors.
+    // false when it could not be read (the reason has been reported). What
+    // else is reported meanwhile (a data file not found) is a warning: the
+    // graph is there without it.
     bool Open(const std::string& nativePath);
 
-    CountingServices services;
+    HeadlessServices services;
     HeadlessGraphSetView view;
     GraphSet set;
     AnalysisCurveProvider curves;

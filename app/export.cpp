@@ -162,8 +162,10 @@ QByteArray RenderPicture(GraphSet& set, Services& services, CurveProvider* curve
 
 bool ExportGraphs(GraphSet& set, Services& services, CurveProvider* curves,
                   const std::string& outputPath, const ExportOptions& options) {
-    const std::optional<ExportFormat> format =
-        options.format ? options.format : ExportFormatOf(outputPath);
+    // A thumbnail is a PNG whatever the name: file managers pass temporary names.
+    const std::optional<ExportFormat> format = options.format      ? options.format
+                                               : options.thumbnail ? ExportFormat::Png
+                                                                   : ExportFormatOf(outputPath);
     if (!format) {
         ShowError(services, "エラー", "出力の形式がわかりません (.png, .svg, .pdf): " + outputPath);
         return false;

@@ -29,7 +29,8 @@ struct ExportOptions {
     int graph = 0;  // 1 … count: that graph alone; 0: the page with all of them
     int dpi = 150;  // pixels per inch of the PNG; resolution of SVG and PDF
     // A PNG whose longer side is at most this many pixels (the dpi follows
-    // from it); none for a picture at `dpi`.
+    // from it), whatever the output's name; none for a picture at `dpi` in
+    // the format the name's extension gives.
     std::optional<int> thumbnail;
     std::optional<ExportFormat> format;  // the output's extension chooses when none
 };

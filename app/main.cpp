@@ -1,4 +1,5 @@
-// vexowin: the display-less commands when asked for, else the program's windows.
+// vexowin: --help, --version and the display-less commands when asked for,
+// else the program's windows.
 #include <QApplication>
 
 #include "app/application.h"
@@ -7,14 +8,12 @@
 
 int main(int argc, char** argv) {
     vexo::IgnoreFileSizeSignal();
-    bool handled = false;
-    int status = vexo::RunCommandLine(argc, argv, handled);
-    if (handled) return status;
+    vexo::WindowStart start;
+    if (std::optional<int> status = vexo::RunCommandLine(argc, argv, start)) return *status;
 
-    QApplication app(argc, argv);
+    vexo::QtArguments qtArguments(argv[0], start.qtArguments);
+    QApplication app(qtArguments.Count(), qtArguments.Values());
     vexo::PrepareApplication(app);
     vexo::InstallCoreHooks();
-    std::string documentName;
-    int mode = vexo::ParseCommandLine(vexo::JoinArguments(argc, argv), documentName);
-    return vexo::RunApplication(app, mode, documentName);
+    return vexo::RunApplication(app, start.embeddingMode, start.documentName);
 }

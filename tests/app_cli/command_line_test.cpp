@@ -1,8 +1,11 @@
-// The command line: the embedding switches and the file name, and the
-// display-less commands' dispatch and usage errors.
+// The command line: the embedding switches and the file name, --help and
+// --version, and the display-less commands' dispatch and usage errors.
 #include "app/command_line.h"
 
 #include <gtest/gtest.h>
+
+#include <QtGlobal>
+#include <algorithm>
 
 #include <filesystem>
 #include <sstream>
@@ -16,6 +19,7 @@
 #include "platform/file_paths.h"
 #include "platform/services.h"
 #include "tests/platform/temp_directory.h"
+#include "tests/support/environment_override.h"
 
 namespace vexo {
 namespace {
@@ -45,34 +49,48 @@ TEST(ParseCommandLine, SwitchesAndFileNames) {
     }
 }
 
-TEST(ParseCommandLine, ArgumentsAreJoinedByBlanks) {
-    char program[] = "vexowin";
-    char flag[] = "-Embedding";
-    char file[] = "/tmp/a.vxp";
-    char* argv[] = {program, flag, file, nullptr};
-    EXPECT_EQ(JoinArguments(3, argv), "-Embedding /tmp/a.vxp");
-    EXPECT_EQ(JoinArguments(1, argv), "");
-}
-
-int RunVexowin(std::vector<std::string> args, bool& handled) {
+// The command line through RunCommandLine: its status, or nullopt when the
+// window would start (`start` then says how).
+std::optional<int> RunVexowin(std::vector<std::string> args, WindowStart& start) {
     args.insert(args.begin(), "vexowin");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    return RunCommandLine(static_cast<int>(args.size()), argv.data(), handled);
+    return RunCommandLine(static_cast<int>(args.size()), argv.data(), start);
 }
 
-TEST(RunCommandLine, OnlyTheThreeCommandsAreHandled) {
-    bool handled = true;
-    EXPECT_EQ(RunVexowin({}, handled), 0);
-    EXPECT_FALSE(handled);
-    EXPECT_EQ(RunVexowin({"/tmp/a.vxp"}, handled), 0);
-    EXPECT_FALSE(handled);
-    EXPECT_EQ(RunVexowin({"-Embedding"}, handled), 0);
-    EXPECT_FALSE(handled);
+std::optional<int> RunVexowin(std::vector<std::string> args) {
+    WindowStart start;
+    return RunVexowin(std::move(args), start);
 }
 
-TEST(RunCommandLine, UsageErrorsGiveTwo) {
+TEST(RunCommandLine, AWindowStartIsLeftToTheWindow) {
+    struct Case {
+        std::vector<std::string> args;
+        int mode;
+        std::string document;
+        std::vector<std::string> qt;
+    };
+    for (const Case& c : {
+             Case{{}, 0, "", {}},
+             Case{{"/tmp/a.vxp"}, 0, "/tmp/a.vxp", {}},
+             Case{{"--", "-file.vxp"}, 0, "-file.vxp", {}},
+             Case{{"-Embedding"}, 3, "", {}},
+             Case{{"-Embedding", "/tmp/my graph.vxp"}, 4, "/tmp/my graph.vxp", {}},
+             Case{{"-style", "fusion", "-Embedding", "f.vxp", "-reverse"},
+                  4,
+                  "f.vxp",
+                  {"-style", "fusion", "-reverse"}},
+         }) {
+        WindowStart start;
+        EXPECT_EQ(RunVexowin(c.args, start), std::nullopt) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(start.embeddingMode, c.mode);
+        EXPECT_EQ(start.documentName, c.document);
+        EXPECT_EQ(start.qtArguments, c.qt);
+    }
+}
+
+TEST(RunCommandLine, UsageErrorsGiveTwoWithOneLineAndTheHint) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"--export"},
              {"--export", "out.png"},
@@ -81,20 +99,61 @@ TEST(RunCommandLine, UsageErrorsGiveTwo) {
              {"--report", "--bogus", "in.vxp"},
              {"--report", "a.vxp", "b.vxp"},
              {"--convert", "out.vxp"},
+             {"-x"},
          }) {
-        bool handled = false;
+        ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
-        EXPECT_EQ(RunVexowin(args, handled), 2) << args.size();
+        EXPECT_EQ(RunVexowin(args), 2) << ::testing::PrintToString(args);
         const std::string err = ::testing::internal::GetCapturedStderr();
-        EXPECT_TRUE(handled);
-        EXPECT_NE(err.find("usage: vexowin"), std::string::npos);
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(err.rfind("vexowin: ", 0), 0u) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+        EXPECT_TRUE(err.ends_with("\n詳しくは vexowin --help\n")) << err;
+    }
+}
+
+// Every mode and option, and the exit statuses, in the language of the locale.
+TEST(RunCommandLine, HelpListsEverythingInTheLocalesLanguage) {
+    struct Case {
+        std::string lcAll, lcMessages, lang;
+        const char* first;
+        const char* statuses;
+    };
+    for (const Case& c : {
+             Case{"", "", "ja_JP.UTF-8", "使い方: vexowin", "終了ステータス"},
+             Case{"", "ja_JP.UTF-8", "C", "使い方: vexowin", "終了ステータス"},
+             Case{"", "", "C.UTF-8", "Usage: vexowin", "Exit status"},
+             Case{"en_GB.UTF-8", "", "ja_JP.UTF-8", "Usage: vexowin", "Exit status"},
+             Case{"", "", "", "Usage: vexowin", "Exit status"},
+         }) {
+        test::EnvironmentOverride locale(
+            {{"LC_ALL", c.lcAll}, {"LC_MESSAGES", c.lcMessages}, {"LANG", c.lang}});
+        for (const char* option : {"--help", "-h"}) {
+            ::testing::internal::CaptureStdout();
+            EXPECT_EQ(RunVexowin({option}), 0);
+            const std::string help = ::testing::internal::GetCapturedStdout();
+            EXPECT_EQ(help.rfind(c.first, 0), 0u) << help;
+            for (const char* item :
+                 {"--export", "--report", "--convert", "--thumbnail", "--graph", "--dpi",
+                  "--format", "--json", "-Embedding", "--help", "--version", "-h,", "-V,", "  --  ",
+                  c.statuses, "  0  ", "  1  ", "  2  "})
+                EXPECT_NE(help.find(item), std::string::npos) << item << "\n" << help;
+        }
+    }
+}
+
+TEST(RunCommandLine, VersionNamesTheProgramAndQt) {
+    for (const char* option : {"--version", "-V"}) {
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(RunVexowin({option}), 0);
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+                  std::string("vexowin 1.5\nQt ") + qVersion() + "\n");
     }
 }
 
 TEST(RunCommandLine, AMissingFileFailsWithTheFileMessage) {
-    bool handled = false;
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(RunVexowin({"--report", "/nonexistent/none.vxp"}, handled), 1);
+    EXPECT_EQ(RunVexowin({"--report", "/nonexistent/none.vxp"}), 1);
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("エラー: "), std::string::npos) << err;
     EXPECT_NE(err.find("none.vxp"), std::string::npos) << err;
@@ -119,9 +178,8 @@ TEST(RunCommandLine, AFileSavedWithDataConvertsWithItsData) {
         ASSERT_EQ(file.Close(), 0);
     }
     std::filesystem::remove(dir / "run.dat");
-    bool handled = false;
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(RunVexowin({"--convert", dir / "out.vxp", dir / "g.vxp"}, handled), 0);
+    EXPECT_EQ(RunVexowin({"--convert", dir / "out.vxp", dir / "g.vxp"}), 0);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_NE(testing::ReadBytes(dir / "out.vxp").find("\r\n[DATA]\r\n[run.dat] "),
               std::string::npos);

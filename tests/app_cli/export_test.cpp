@@ -146,9 +146,15 @@ TEST(Export, AThumbnailFitsItsLongerSideIntoTheSizeAsked) {
     const QImage thumbnail(QString::fromStdString(dir / "t.png"));
     EXPECT_LE(std::max(thumbnail.width(), thumbnail.height()), 128);
     EXPECT_GE(std::max(thumbnail.width(), thumbnail.height()), 100);  // whole dots per inch
-    // Thumbnails are PNG pictures of a sensible size; a size of 0 asks for none.
-    for (const auto& [name, size] :
-         {std::pair<const char*, int>{"t.svg", 128}, {"t.png", 8}, {"zero.png", 0}}) {
+    // File managers pass temporary names: a thumbnail is a PNG whatever the name says.
+    for (const char* name : {"thumb-3Fx9Qa", "t.svg", "t.PDF.tmp"}) {
+        ASSERT_TRUE(
+            ExportGraphs(session.set, session.services, &session.curves, dir / name, options))
+            << messages.str();
+        EXPECT_EQ(ReadBytes(dir / name).rfind("\x89PNG\r\n\x1a\n", 0), 0u) << name;
+    }
+    // Thumbnails are of a sensible size; a size of 0 asks for none.
+    for (const auto& [name, size] : {std::pair<const char*, int>{"t.png", 8}, {"zero.png", 0}}) {
         options.thumbnail = size;
         EXPECT_FALSE(
             ExportGraphs(session.set, session.services, &session.curves, dir / name, options));
@@ -206,11 +212,13 @@ TEST(Binary, ExportsConvertsAndFails) {
         RunBinary("--convert '" + dir / "c2.vxp" + "' '" + dir / "cubic.vxp" + "'", dir / "err"),
         0);
     EXPECT_EQ(ReadBytes(dir / "c2.vxp").rfind(" VexoWin ver. 1.5  VXP file\r\n", 0), 0u);
-    std::filesystem::remove(dir / "cubic.dat");  // the data file vanishes
+    // A data file that vanished is a warning: the picture is written without it.
+    std::filesystem::remove(dir / "cubic.dat");
     EXPECT_EQ(
-        RunBinary("--export '" + dir / "d.png" + "' '" + dir / "cubic.vxp" + "'", dir / "err"), 1);
+        RunBinary("--export '" + dir / "d.png" + "' '" + dir / "cubic.vxp" + "'", dir / "err"), 0);
     EXPECT_NE(ReadBytes(dir / "err").find("エラー: cubic.dat が見つかりません。"),
               std::string::npos);
+    EXPECT_FALSE(QImage(QString::fromStdString(dir / "d.png")).isNull());
     EXPECT_EQ(RunBinary("--report", dir / "err"), 2);
 }
 #endif

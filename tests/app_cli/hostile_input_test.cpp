@@ -25,7 +25,8 @@ TEST(HostileFiles, AFifoIsRefusedWithTheFileMessageAndNeverWaitedOn) {
         const char* message;  // a part of standard error
     };
     for (const Case& c : {
-             Case{"cubic.dat", "cubic.vxp", 1,
+             // A data file that cannot be read is a warning: the picture is written without it.
+             Case{"cubic.dat", "cubic.vxp", 0,
                   "エラー: cubic.dat は通常のファイルではありません。"},
              Case{"in.vxp", "in.vxp", 1, "in.vxp は通常のファイルではありません。"},
              Case{"figure.gra", "annotations.vxp", 0, ""},
@@ -64,8 +65,9 @@ TEST(HostileFiles, NoUsableTemporaryDirectoryMeansNoExtraction) {
         run.environment = {{"TMPDIR", tmp}};
         run.directory = dir / "work";
         run.errorFile = dir / "err";
+        // The report is written, of the graph without the data it could not extract.
         const ProgramEnd end = RunVexowin(run);
-        EXPECT_EQ(end.status, 1) << tmp;
+        EXPECT_EQ(end.status, 0) << tmp;
         EXPECT_NE(ReadBytes(dir / "err").find(name + ": 作成できません。"), std::string::npos)
             << tmp << ": " << ReadBytes(dir / "err");
         EXPECT_TRUE(fs::is_empty(dir / "work")) << tmp;

@@ -1,0 +1,150 @@
+// The built program as a shell script meets it: --help, --version and usage
+// errors with no display at all, and the exit statuses of the display-less
+// commands (0 written, warnings or not; 1 not written; 2 a usage error).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <QImage>
+#include <QString>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tests/platform/temp_directory.h"
+
+#ifdef VEXOWIN_BINARY
+namespace vexo {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDirectory;
+using testing::WriteBytes;
+
+struct ProgramResult {
+    int status = -1;  // -1: ended by a signal
+    std::string out;
+    std::string err;
+};
+
+// The program with `arguments` (quoted as the test writes them), with no
+// display, no Qt platform and the C locale unless `environment` sets more.
+ProgramResult RunWithoutDisplay(const TempDirectory& dir, const std::string& arguments,
+                                const std::string& environment = "LANG=C") {
+    const std::string command = "cd '" + dir.path() +
+                                "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
+                                "-u LC_ALL -u LC_MESSAGES XDG_RUNTIME_DIR='" +
+                                dir.path() + "' " + environment + " '" + VEXOWIN_BINARY + "' " +
+                                arguments + " >out 2>err";
+    const int status = std::system(command.c_str());
+    ProgramResult run;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadBytes(dir / "out");
+    run.err = ReadBytes(dir / "err");
+    return run;
+}
+
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
+TEST(ExitStatus, NoDisplayIsNeededToBeToldHowToUseIt) {
+    TempDirectory dir;
+    ProgramResult help = RunWithoutDisplay(dir, "--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(FirstLine(help.out), "Usage: vexowin [OPTION]... [FILE]");
+    EXPECT_EQ(help.err, "");
+    help = RunWithoutDisplay(dir, "-h", "LANG=ja_JP.UTF-8");
+    EXPECT_EQ(FirstLine(help.out), "使い方: vexowin [オプション]... [ファイル]");
+
+    const ProgramResult version = RunWithoutDisplay(dir, "--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(FirstLine(version.out), "vexowin 1.5");
+    EXPECT_EQ(version.out.find("\nQt 6."), FirstLine(version.out).size()) << version.out;
+
+    const ProgramResult bogus = RunWithoutDisplay(dir, "--bogus");
+    EXPECT_EQ(bogus.status, 2);
+    EXPECT_EQ(bogus.out, "");
+    EXPECT_EQ(bogus.err, "vexowin: 不明なオプションです: '--bogus'\n詳しくは vexowin --help\n");
+    const ProgramResult missing = RunWithoutDisplay(dir, "--export");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err,
+              "vexowin: オプション '--export' には値が要ります\n詳しくは vexowin --help\n");
+
+    // A window asked for without a display says so and ends; Qt is never
+    // left to abort the process.
+    const ProgramResult window = RunWithoutDisplay(dir, "-- -file.vxp");
+    EXPECT_EQ(window.status, 1);
+    EXPECT_EQ(window.err.rfind("vexowin: 画面がないのでウィンドウを開けません", 0), 0u)
+        << window.err;
+}
+
+// A graph with 60 entries of a data file: the entries after the 50th are
+// reported and left out.
+std::string SixtyEntries() {
+    std::string file = " Plotek ver. 5.3  PRM file\r\n60\r\n";
+    for (int i = 0; i < 60; ++i)
+        file += "x.dat\r\n1 2 0 0 0 0 20 1 30 30\r\n0 1 -1 0 0\r\n0 0 0\r\n\r\n\r\n";
+    return file + "0.1\r\n";
+}
+
+bool IsPng(const std::string& path) {
+    return ReadBytes(path).rfind("\x89PNG\r\n\x1a\n", 0) == 0;
+}
+
+TEST(ExitStatus, WrittenIsZeroWhateverWasWarnedAbout) {
+    TempDirectory dir;
+    WriteBytes(dir / "x.dat", "1 1\r\n2 4\r\n3 9\r\n");
+    WriteBytes(dir / "many.prm", SixtyEntries());
+    for (const char* command :
+         {"--export o.png many.prm", "--report many.prm", "--report --json many.prm",
+          "--convert o.vxp many.prm", "--export thumb --thumbnail 64 many.prm"}) {
+        const ProgramResult run = RunWithoutDisplay(dir, command);
+        EXPECT_EQ(run.status, 0) << command << "\n" << run.err;
+        EXPECT_NE(run.err.find("50"), std::string::npos) << command << "\n" << run.err;
+    }
+    EXPECT_TRUE(IsPng(dir / "o.png"));
+    EXPECT_TRUE(IsPng(dir / "thumb"));
+    EXPECT_EQ(ReadBytes(dir / "o.vxp").rfind(" VexoWin ver.", 0), 0u);
+
+    // The data file gone: still a picture, and a thumbnail under the name a
+    // file manager gives.
+    std::filesystem::remove(dir / "x.dat");
+    const ProgramResult thumbnail =
+        RunWithoutDisplay(dir, "--export .thumb-Zq81 --thumbnail 128 -- many.prm");
+    EXPECT_EQ(thumbnail.status, 0) << thumbnail.err;
+    EXPECT_NE(thumbnail.err.find("x.dat"), std::string::npos) << thumbnail.err;
+    EXPECT_TRUE(IsPng(dir / ".thumb-Zq81"));
+}
+
+TEST(ExitStatus, NotWrittenIsOneAndAUsageErrorTwo) {
+    TempDirectory dir;
+    WriteBytes(dir / "x.dat", "1 1\r\n2 4\r\n3 9\r\n");
+    WriteBytes(dir / "many.prm", SixtyEntries());
+    struct Case {
+        const char* arguments;
+        int status;
+    };
+    for (const Case& c : {
+             Case{"--export missing/o.png many.prm", 1},
+             Case{"--export o.png none.vxp", 1},
+             Case{"--export o.bmp many.prm", 1},
+             Case{"--export o.png --graph 2 many.prm", 1},
+             Case{"--report none.vxp", 1},
+             Case{"--convert missing/o.vxp many.prm", 1},
+             Case{"--export missing/t --thumbnail 64 many.prm", 1},
+             Case{"--export o.png --dpi 5 many.prm", 2},
+             Case{"--export o.png --thumbnail 10000 many.prm", 2},
+             Case{"--report --graph 1 many.prm", 2},
+             Case{"--convert o.vxp", 2},
+         }) {
+        const ProgramResult run = RunWithoutDisplay(dir, c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << run.err;
+        EXPECT_NE(run.err, "") << c.arguments;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "o.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "o.bmp"));
+}
+
+}  // namespace
+}  // namespace vexo
+#endif
