@@ -46,6 +46,7 @@ enum CommandId : int {
     kCmdDot = 215,
     kCmdRectangle = 216,
     kCmdSaveGraphs = 217,
+    kCmdSaveGraphInPlace = 218,  // not in the old menu: the current graph to its own file
     kCmdAddGraph = 220,
     kCmdDeleteGraph = 221,
     kCmdSaveCurrentGraph = 222,
@@ -124,8 +125,9 @@ const char* CommandText(int id);
 
 // The command whose item shows the shortcut `label` ("Ctrl+O"), or 0. The
 // Ctrl keys are the desktop's usual ones for opening (224), saving the
-// current graph (222), printing (106), exporting (126) and quitting (110);
-// the old menu set none, so they take no key of the window's own.
+// current graph in place (218) and under a chosen name (222, Ctrl+Shift+S),
+// printing (106), exporting (126) and quitting (110); the old menu set none,
+// so they take no key of the window's own.
 int CommandOfShortcut(std::string_view label);
 
 }  // namespace vexo

@@ -69,6 +69,9 @@ void MainWindow::AddGraphCommands() {
         AfterGraphRead();
     };
     commands_[kCmdSaveGraphs] = [this] { graphs_->SaveGraphs(-1, false); };
+    commands_[kCmdSaveGraphInPlace] = [this] {
+        if (graphs_->SaveCurrentGraphInPlace()) AfterGraphSaved(false);
+    };
     commands_[kCmdSaveCurrentGraph] = [this] {
         if (graphs_->Count() >= 2) {
             MessageResult answer = services_.ShowMessage(

@@ -325,8 +325,11 @@ void MainWindow::ScrollKey(int key) {
 // A Ctrl key that a menu item shows runs that item's command when the item
 // can be chosen at the moment.
 bool MainWindow::RunShortcut(int key, Qt::KeyboardModifiers modifiers) {
-    if (modifiers != Qt::ControlModifier || key < Qt::Key_A || key > Qt::Key_Z) return false;
-    const std::string label = "Ctrl+" + std::string(1, static_cast<char>(key));
+    if (!(modifiers & Qt::ControlModifier) || (modifiers & (Qt::AltModifier | Qt::MetaModifier)) ||
+        key < Qt::Key_A || key > Qt::Key_Z)
+        return false;
+    const bool shift = modifiers & Qt::ShiftModifier;
+    const std::string label = std::string(shift ? "Ctrl+Shift+" : "Ctrl+") + static_cast<char>(key);
     const int id = CommandOfShortcut(label);
     if (id == 0) return false;
     UpdateMenuState();

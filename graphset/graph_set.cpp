@@ -351,6 +351,23 @@ int GraphSet::SaveGraphs(int index, bool ask) {
     return 1;
 }
 
+bool GraphSet::IsUntitled(int index) const {
+    const std::string_view name = At(index).fileName.view();
+    if (name.empty()) return true;
+    if (!SplitPath(name).directory.empty()) return false;
+    // "vexow" + at least two digits + ".vxp", as GiveNewGraphName writes it.
+    constexpr std::string_view kStem = "vexow", kExtension = ".vxp";
+    if (!name.starts_with(kStem) || !name.ends_with(kExtension)) return false;
+    const std::string_view digits =
+        name.substr(kStem.size(), name.size() - kStem.size() - kExtension.size());
+    return digits.size() >= 2 && digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+int GraphSet::SaveCurrentGraphInPlace() {
+    if (current_ < 0) return 0;
+    return SaveGraphs(current_, IsUntitled(current_));
+}
+
 void GraphSet::SaveAsDefault() {
     Graph* graph = Current();
     if (!graph) return;

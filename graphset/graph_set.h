@@ -128,6 +128,13 @@ class GraphSet {
     // the file chooser first. 1 when written. The old file is replaced only by
     // a completely written new one.
     int SaveGraphs(int index, bool ask);
+    // Saves the current graph in place: to its own file without a chooser,
+    // unless it is untitled. 1 when written.
+    int SaveCurrentGraphInPlace();
+    // Whether graph `index` has no file of its own yet: a new or pasted graph,
+    // still under the name the set gave it ("vexow%02d.vxp", no folder), or
+    // one without a name.
+    bool IsUntitled(int index) const;
     // Command 225: writes the current graph as the default file.
     void SaveAsDefault();
     // Command 237: chooses the template; an empty current graph reads it at once.

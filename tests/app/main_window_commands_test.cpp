@@ -13,7 +13,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "analysis/entry_choice.h"
@@ -173,7 +175,8 @@ TEST_F(ScriptedWindow, ToolBarButtonsActAsTheirMenuCommands) {
 
 TEST_F(ScriptedWindow, CtrlKeysRunTheCommandsTheirItemsShow) {
     const std::pair<const char*, int> items[] = {{"Ctrl+O", kCmdReadGraph},
-                                                 {"Ctrl+S", kCmdSaveCurrentGraph},
+                                                 {"Ctrl+S", kCmdSaveGraphInPlace},
+                                                 {"Ctrl+Shift+S", kCmdSaveCurrentGraph},
                                                  {"Ctrl+P", kCmdPrint},
                                                  {"Ctrl+E", kCmdExport},
                                                  {"Ctrl+Q", kCmdExit}};
@@ -189,8 +192,8 @@ TEST_F(ScriptedWindow, CtrlKeysRunTheCommandsTheirItemsShow) {
     ASSERT_EQ(services.openRequests.size(), 1u);
     EXPECT_EQ(FileTitleOf(Current().fileName.view()), "cubic.vxp");
 
-    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);  // cancelled save chooser
-    EXPECT_EQ(services.saveRequests.size(), 1u);
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(services.saveRequests.size(), 1u);  // "save as": the chooser, cancelled
 
     // Quitting asks about the changed graph first; Cancel keeps the window.
     Current().unchanged = 0;
@@ -199,6 +202,56 @@ TEST_F(ScriptedWindow, CtrlKeysRunTheCommandsTheirItemsShow) {
     ASSERT_FALSE(services.messages.empty());
     EXPECT_NE(services.messages.back().text.find("は変更されています"), std::string::npos);
     EXPECT_TRUE(window->isVisible());
+}
+
+// Ctrl+S writes a graph that has a file of its own back to it at once; only
+// an untitled graph asks for a name, and Ctrl+Shift+S always does.
+TEST_F(ScriptedWindow, CtrlSSavesInPlaceAndAsksOnlyForAnUntitledGraph) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("fit.vxp").toStdString();
+    std::filesystem::copy_file(kExamples + "cubic.vxp", path);
+    std::filesystem::copy_file(kExamples + "cubic.dat", dir.filePath("cubic.dat").toStdString());
+
+    // A new graph: the chooser, offering its name; then it has a file.
+    const std::string chosen = dir.filePath("new.vxp").toStdString();
+    services.QueueSavePath(chosen);
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(services.saveRequests.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(chosen));
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(services.saveRequests.size(), 1u);
+
+    // A graph read from a file, changed, with another graph beside it: no
+    // chooser and no question, its own file rewritten.
+    services.QueueOpenPaths({path});
+    window->Dispatch(kCmdReadGraph);
+    const int read = window->Graphs().CurrentIndex();
+    window->Dispatch(kCmdAddGraph);
+    window->Dispatch(kCmdGraphList + read);
+    ASSERT_GE(window->Graphs().Count(), 2);
+    Current().comment.assign("changed");
+    window->Tools().SetCommentText("changed");
+    Current().unchanged = 0;
+    services.messages.clear();
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(services.saveRequests.size(), 1u);
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(Current().unchanged, 1);
+    EXPECT_EQ(Current().fileName.view(), path);
+    std::ifstream saved(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(saved)), {});
+    EXPECT_NE(text.find("changed"), std::string::npos);
+    EXPECT_EQ(window->Graphs().CurrentIndex(), read);
+
+    // "Save as" asks even for a graph with a file (after the question of
+    // saving only the current one of several graphs).
+    services.QueueMessage(MessageResult::Yes);
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(services.saveRequests.size(), 2u);
+
+    // Both are in the menu with their keys.
+    EXPECT_TRUE(window->Menu().Action(kCmdSaveGraphInPlace)->text().endsWith("\tCtrl+S"));
+    EXPECT_TRUE(window->Menu().Action(kCmdSaveCurrentGraph)->text().endsWith("\tCtrl+Shift+S"));
 }
 
 TEST_F(ScriptedWindow, ExportWritesTheChosenFileAndRemembersTheChoices) {

@@ -336,6 +336,41 @@ TEST_F(GraphSetTest, OverwriteSavingAnOpenedGraphReplacesThatFile) {
     EXPECT_EQ(set.Current()->comment, "edited");
 }
 
+// Only a graph still under the name the set gave it, or without a name, is
+// untitled: saving it in place asks for a name; any other name is its file.
+TEST_F(GraphSetTest, OnlyANewGraphsNameIsUntitled) {
+    struct Case {
+        std::string name;
+        bool untitled;
+    };
+    for (const Case& c :
+         {Case{"vexow00.vxp", true}, Case{"vexow123.vxp", true}, Case{"", true},
+          Case{dir / "vexow00.vxp", false}, Case{"cubic.vxp", false}, Case{"vexow0.vxp", false},
+          Case{"vexowab.vxp", false}, Case{"C:\\graphs\\fit.vxp", false}}) {
+        set.Current()->fileName.assign(c.name);
+        EXPECT_EQ(set.IsUntitled(0), c.untitled) << c.name;
+    }
+    set.AddGraph();
+    EXPECT_TRUE(set.IsUntitled(1));
+
+    const std::string path = dir / "fit.vxp";
+    WriteGraph(path, *GraphWithComment("x", "old"));
+    ASSERT_EQ(set.LoadGraphFile(path, false), 1);
+    view.comment = "edited";
+    ASSERT_EQ(set.SaveCurrentGraphInPlace(), 1);
+    EXPECT_TRUE(services.saveRequests.empty());
+    EXPECT_NE(ReadBytes(path).find("edited"), std::string::npos);
+
+    set.AddGraph();
+    const int fresh = set.CurrentIndex();
+    const std::string chosen = dir / "chosen.vxp";
+    services.QueueSavePath(chosen);
+    ASSERT_EQ(set.SaveCurrentGraphInPlace(), 1);
+    ASSERT_EQ(services.saveRequests.size(), 1u);
+    EXPECT_EQ(set.At(fresh).fileName, chosen);
+    EXPECT_FALSE(set.IsUntitled(fresh));
+}
+
 // A write fault (the file size limit) while saving: the message with code 29,
 // the old file as it was, the graph still modified.
 TEST_F(GraphSetTest, AFailedSaveKeepsTheOldFileAndTheModifiedMark) {
