@@ -25,6 +25,7 @@
 #include "platform/file_messages.h"
 #include "platform/services.h"
 #include "render/painting.h"
+#include "render/qt/png_encoder.h"
 #include "render/qt/qt_surface.h"
 #include "render/qt/qt_text_measurer.h"
 
@@ -80,7 +81,11 @@ QByteArray Render(ExportFormat format, std::span<const std::unique_ptr<Graph>> g
         QPainter painter(&image);
         Draw(image, painter, graphs, services, box, render);
         painter.end();
-        image.save(&buffer, "PNG");
+        const PixelBuffer pixels{image.bits(), image.width(), image.height(),
+                                 static_cast<int>(image.bytesPerLine())};
+        const std::optional<std::string> png = EncodePng(pixels, dpi);
+        if (!png) return {};
+        return QByteArray(png->data(), static_cast<qsizetype>(png->size()));
     } else if (format == ExportFormat::Svg) {
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);

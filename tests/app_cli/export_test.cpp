@@ -69,6 +69,23 @@ TEST_P(ExportTest, PngHasTheBoxSizeAndInkInEveryFrame) {
         EXPECT_GT(InkInsideFrame(image, *graph, box, options.dpi), 50) << graph->fileName.str();
 }
 
+// The program's own PNG writer: the resolution of the export in the file, and
+// files no more than 15 % larger than Qt's writer makes of the same pixels.
+TEST_P(ExportTest, PngCarriesItsResolutionAndStaysSmall) {
+    ASSERT_TRUE(session.Open(Example(GetParam())));
+    ExportOptions options;
+    options.dpi = 150;
+    ASSERT_TRUE(
+        ExportGraphs(session.set, session.services, &session.curves, dir / "out.png", options));
+    const QImage image(QString::fromStdString(dir / "out.png"));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.dotsPerMeterX(), 5906);
+    EXPECT_EQ(image.dotsPerMeterY(), 5906);
+    ASSERT_TRUE(image.save(QString::fromStdString(dir / "qt.png"), "PNG"));
+    EXPECT_LE(double(std::filesystem::file_size(dir / "out.png")),
+              1.15 * double(std::filesystem::file_size(dir / "qt.png")));
+}
+
 // The examples are the first thing a user opens: every text of theirs lies on
 // the page, below its top and right of its left edge.
 TEST_P(ExportTest, EverythingDrawnLiesOnThePage) {
