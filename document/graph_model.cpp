@@ -2,6 +2,7 @@
 // their records, placing new texts and arrows, and attaching data entries.
 #include "document/graph_model.h"
 
+#include <atomic>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -65,6 +66,11 @@ void ReleaseEntry(std::unique_ptr<DataEntry>& entry) {
 }
 
 }  // namespace
+
+GraphSerial NextGraphSerial() {
+    static std::atomic<GraphSerial> next{1};
+    return next++;
+}
 
 FontRecord DefaultLabelFont() {
     return DefaultTextFont(0, kTimesNewRoman);

@@ -334,8 +334,9 @@ class CachedPicture {
     virtual ~CachedPicture() = default;
 };
 
-struct Graph {
-    std::unique_ptr<CachedPicture> picture;  // none: render again at the next paint
+// Every value of a graph that its file and the undo history keep: all of the
+// Graph record but its cached picture and its data entries, which it owns.
+struct GraphParameters {
     std::int16_t frameLeft = 4000;
     std::int16_t frameTop = 1500;
     std::int16_t frameWidth = 14000;
@@ -347,7 +348,6 @@ struct Graph {
     PathText fileName;
     FixedText<kCommentSize> comment;
     std::int16_t magnification = 100;
-    std::vector<std::unique_ptr<DataEntry>> entries;  // at most kMaxEntries
     Box drawnExtent;
     LineStyle frameLine;
     std::int16_t frameType = 1;  // 0 grid, 1 frame, 2 half frame, 3 crossing axes
@@ -359,6 +359,18 @@ struct Graph {
     FontRecord symbolFont = DefaultSymbolFont();
     std::array<double, kConstantCount> constants{};
     std::vector<Mask> masks;  // at most kMaxMasks
+    bool operator==(const GraphParameters&) const = default;
+};
+
+// A number that names one Graph record for as long as the program runs, never
+// reused: the undo history and the recovery copies identify graphs by it.
+using GraphSerial = std::uint64_t;
+GraphSerial NextGraphSerial();
+
+struct Graph : GraphParameters {
+    std::unique_ptr<CachedPicture> picture;           // none: render again at the next paint
+    std::vector<std::unique_ptr<DataEntry>> entries;  // at most kMaxEntries
+    GraphSerial serial = NextGraphSerial();
 
     int entryCount() const { return static_cast<int>(entries.size()); }
     int maskCount() const { return static_cast<int>(masks.size()); }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "data/line_reader.h"
 #include "files/combined_file.h"
@@ -63,10 +64,24 @@ GraphSet::GraphSet(Services& services, GraphSetView& view, std::string_view prog
     : templatePath(std::string(programBase) + ".VXP"),
       services_(services),
       view_(view),
-      defaultPath_(templatePath) {}
+      defaultPath_(templatePath),
+      history_(std::make_unique<UndoHistory>(*this)) {}
 
 GraphSet::~GraphSet() {
     for (auto& graph : graphs_) FreeGraph(graph);
+}
+
+std::vector<std::unique_ptr<Graph>> GraphSet::TakeGraphs() {
+    current_ = -1;
+    return std::exchange(graphs_, {});
+}
+
+void GraphSet::PutGraphs(std::vector<std::unique_ptr<Graph>> graphs, int current) {
+    graphs_ = std::move(graphs);
+    current_ = -1;  // the comment field is the restored graph's, not to be stored
+    SelectGraph(std::clamp(current, 0, Count() - 1));
+    // SelectGraph repaints only when the graph alone is shown.
+    if (view_.ShowsSeveralGraphs()) view_.Repaint();
 }
 
 bool GraphSet::IsEmptyGraph(const Graph& graph) {
@@ -340,12 +355,16 @@ int GraphSet::SaveGraphs(int index, bool ask) {
     if (!WriteSet(path, index)) return 0;
     if (index < 0) {
         documentName = path;
-        for (auto& graph : graphs_) graph->unchanged = 1;
+        for (auto& graph : graphs_) {
+            graph->unchanged = 1;
+            history_->MarkSaved(*graph);
+        }
         SelectGraph(Count() - 1);
     } else {
         Graph& graph = At(index);
         graph.unchanged = 1;
         graph.fileName.assign(path);
+        history_->MarkSaved(graph);
         SelectGraph(index);
     }
     return 1;

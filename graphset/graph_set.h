@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/graph_model.h"
+#include "graphset/undo_history.h"
 
 namespace vexo {
 
@@ -153,6 +154,15 @@ class GraphSet {
     // Returns how many were added; the others are freed.
     int AppendGraphs(std::vector<std::unique_ptr<Graph>> graphs);
 
+    // --- The undo history ------------------------------------------------------------
+    // Every change to the set's graphs, open by ChangeScope around each command.
+    UndoHistory& History() { return *history_; }
+    // For the history: hands over every graph, leaving the set empty, and
+    // takes `graphs` back with graph `current` made current (the graph list,
+    // the title and the comment field follow) and the window repainted.
+    std::vector<std::unique_ptr<Graph>> TakeGraphs();
+    void PutGraphs(std::vector<std::unique_ptr<Graph>> graphs, int current);
+
   private:
     static std::size_t Index(int index) { return static_cast<std::size_t>(index); }
     static bool IsEmptyGraph(const Graph& graph);
@@ -178,6 +188,7 @@ class GraphSet {
     std::vector<std::unique_ptr<Graph>> graphs_;
     int current_ = -1;
     int newGraphCounter_ = 0;
+    std::unique_ptr<UndoHistory> history_;
 };
 
 }  // namespace vexo
