@@ -29,6 +29,9 @@ namespace {
 
 // The picture at twice the usual screen resolution, like the clipboard's.
 constexpr int kPictureDpi = 192;
+// How long the server waits for the client's own Release once the class is
+// revoked, before it releases itself.
+constexpr int kReleaseGraceMs = 500;
 
 }  // namespace
 
@@ -61,6 +64,11 @@ void Embedding::RevokeAndWait(int milliseconds) {
         bus_->WaitForRelease(milliseconds);
 }
 
+bool Embedding::KeepsQuiet() const {
+    if (bus_ && bus_->Serving()) return true;
+    return window_.isHidden() && (StartedForClient(embeddingMode_) || hiddenByServer_);
+}
+
 GraphSet& Embedding::Graphs() {
     return window_.Graphs();
 }
@@ -78,6 +86,7 @@ bool Embedding::WindowExists() {
 }
 
 void Embedding::ShowWindow(bool takeFocus) {
+    hiddenByServer_ = false;
     window_.showNormal();
     if (!takeFocus) return;
     window_.raise();
@@ -85,6 +94,7 @@ void Embedding::ShowWindow(bool takeFocus) {
 }
 
 void Embedding::HideWindow() {
+    hiddenByServer_ = true;
     window_.hide();
 }
 
@@ -98,8 +108,20 @@ void Embedding::GrayOleUpdate(bool grayed) {
 
 void Embedding::PostRevokeServer() {
     QTimer::singleShot(0, &window_, [this] {
-        if (server_) server_->RevokeServer();
+        if (server_) server_->RevokeServerForRelease();
     });
+}
+
+void Embedding::PostReleaseServer() {
+    QTimer::singleShot(kReleaseGraceMs, &window_, [this] {
+        if (!server_ || server_->State().released) return;
+        server_->Release();
+        bus_->ServerReleased();
+    });
+}
+
+bool Embedding::OpenDocumentFile(const std::string& path) {
+    return window_.OpenDocumentFile(path) == 1;
 }
 
 void Embedding::PostDestroyWindow() {
@@ -134,9 +156,11 @@ void Embedding::DrawColourSwatches(const std::vector<Colour>& colours) {
 }
 
 std::optional<std::string> Embedding::RenderPicture(OleFormat format) {
-    const QByteArray bytes = vexo::RenderPicture(
-        window_.Graphs(), window_.Messages(), &window_.Curves(),
-        format == OleFormat::Png ? ExportFormat::Png : ExportFormat::Svg, kPictureDpi);
+    const ExportFormat kind = format == OleFormat::Png   ? ExportFormat::Png
+                              : format == OleFormat::Pdf ? ExportFormat::Pdf
+                                                         : ExportFormat::Svg;
+    const QByteArray bytes = vexo::RenderPicture(window_.Graphs(), window_.Messages(),
+                                                 &window_.Curves(), kind, kPictureDpi);
     if (bytes.isEmpty()) return std::nullopt;
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }

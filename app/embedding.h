@@ -31,6 +31,10 @@ class Embedding final : public EmbeddingHost {
     // Before the window closes: revokes the document and, when the client
     // holds it, waits for its release (at most `milliseconds`).
     void RevokeAndWait(int milliseconds);
+    // Whether nobody may be kept waiting by a box: a client's call is being
+    // answered, or the window is hidden for a client (started for one, or
+    // hidden by its DoVerb).
+    bool KeepsQuiet() const;
 
     // --- EmbeddingHost -----------------------------------------------------------------
     GraphSet& Graphs() override;
@@ -44,6 +48,8 @@ class Embedding final : public EmbeddingHost {
     void PostRevokeServer() override;
     void PostDestroyWindow() override;
     void PostResize(int width, int height) override;
+    void PostReleaseServer() override;
+    bool OpenDocumentFile(const std::string& path) override;
     int ScreenDpiX() override;
     int ScreenDpiY() override;
     void DrawColourSwatches(const std::vector<Colour>& colours) override;
@@ -54,6 +60,7 @@ class Embedding final : public EmbeddingHost {
     int embeddingMode_;
     std::unique_ptr<DBusEmbeddingBus> bus_;
     std::unique_ptr<EmbeddingServer> server_;
+    bool hiddenByServer_ = false;
 };
 
 }  // namespace vexo

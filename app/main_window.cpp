@@ -102,6 +102,7 @@ MainWindow::MainWindow(Services& services, ProgramState state)
 MainWindow::~MainWindow() {
     if (image_) image_->SetEditor(nullptr);
     if (qtServices_) {
+        qtServices_->SetQuietWhen({});
         qtServices_->SetStatusSink({});
         qtServices_->SetOwner(nullptr);
     }
@@ -114,19 +115,25 @@ void MainWindow::Populate() {
         Display().paperWidth = paper->width;
         Display().paperHeight = paper->height;
     }
-    if (state_.documentName.size() > 1) {
-        PrepareEntryDialog();
-        dataFiles_->OpenFileByName(state_.documentName);
-        vexo::InvalidatePictures();
-        Repaint();
-    }
+    if (state_.documentName.size() > 1) OpenDocumentFile(state_.documentName);
     liveData_->SetEnabled(state_.settings.watchDataFiles);
     UpdateCheckMarks();
     if (EmbeddingServer* server = Server()) server->MarkGraphsSeen();
 }
 
+int MainWindow::OpenDocumentFile(const std::string& path) {
+    PrepareEntryDialog();
+    const int read = dataFiles_->OpenFileByName(path);
+    vexo::InvalidatePictures();
+    Repaint();
+    return read;
+}
+
 bool MainWindow::StartEmbedding() {
     embedding_ = std::make_unique<Embedding>(*this, state_.embeddingMode);
+    // No box may keep a client's call, or a hidden instance, waiting.
+    if (qtServices_)
+        qtServices_->SetQuietWhen([this] { return embedding_ && embedding_->KeepsQuiet(); });
     if (!embedding_->Start(NativePath(state_.documentName))) return false;
     if (Server() && state_.embeddingMode != 0) EnableOleUpdate(true);
     return true;

@@ -75,6 +75,9 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     bool StartEmbedding();
     // The embedding server, or null when none runs.
     EmbeddingServer* Server();
+    // Opens the file named at start, or one a client opens (record path), as
+    // a graph file or a data file of the current graph, and repaints: 1 when read.
+    int OpenDocumentFile(const std::string& path);
     // The server's posted destruction: the window closes without the question.
     void DestroyForServer();
     // Whether the window is being closed (the close question was answered).

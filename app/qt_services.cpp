@@ -143,6 +143,7 @@ QString QtNameFilter(const FileFilter& filter) {
 }
 
 MessageResult QtServices::ShowMessage(const MessageRequest& request) {
+    if (Quiet()) return headless_.ShowMessage(request);
     QMessageBox box(IconOf(request.icon), Q(request.caption), Q(request.text),
                     ButtonsOf(request.buttons), request.systemModal ? nullptr : Owner());
     box.setDefaultButton(ButtonOf(DefaultAnswer(request)));
@@ -154,6 +155,7 @@ MessageResult QtServices::ShowMessage(const MessageRequest& request) {
 }
 
 OpenFileResult QtServices::ChooseOpenFileName(const OpenFileRequest& request) {
+    if (Quiet()) return headless_.ChooseOpenFileName(request);
     QFileDialog dialog(Owner(), Q(request.title), Q(request.initialDirectory));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -172,6 +174,7 @@ OpenFileResult QtServices::ChooseOpenFileName(const OpenFileRequest& request) {
 }
 
 SaveFileResult QtServices::ChooseSaveFileName(const SaveFileRequest& request) {
+    if (Quiet()) return headless_.ChooseSaveFileName(request);
     SaveDialog dialog(Owner(), request);
     dialog.setWindowTitle(Q(request.title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -191,6 +194,7 @@ SaveFileResult QtServices::ChooseSaveFileName(const SaveFileRequest& request) {
 }
 
 ColourResult QtServices::ChooseColourValue(const ColourRequest& request) {
+    if (Quiet()) return headless_.ChooseColourValue(request);
     for (int i = 0; i < static_cast<int>(request.customColours.size()); ++i)
         QColorDialog::setCustomColor(i, QColorFromValue(request.customColours[i]));
     QColor chosen = QColorDialog::getColor(QColorFromValue(request.initialColour), Owner(),
@@ -203,12 +207,14 @@ ColourResult QtServices::ChooseColourValue(const ColourRequest& request) {
 }
 
 FontResult QtServices::ChooseFont(const FontRequest& request) {
+    if (Quiet()) return headless_.ChooseFont(request);
     FontColourDialog dialog(request, Owner());
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.Result();
 }
 
 DirectoryResult QtServices::ChooseDirectoryName(const DirectoryRequest& request) {
+    if (Quiet()) return headless_.ChooseDirectoryName(request);
     QString directory = QFileDialog::getExistingDirectory(
         Owner(), Q(request.title), Q(request.initialDirectory),
         QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
@@ -220,6 +226,7 @@ DirectoryResult QtServices::ChooseDirectoryName(const DirectoryRequest& request)
 }
 
 TextInputResult QtServices::InputText(const TextInputRequest& request) {
+    if (Quiet()) return headless_.InputText(request);
     bool ok = false;
     QString text = QInputDialog::getText(Owner(), Q(request.caption), Q(request.prompt),
                                          QLineEdit::Normal, Q(request.initialText), &ok);
@@ -269,7 +276,8 @@ QString ManualPath() {
 }
 
 void QtServices::ShowHelp(const HelpRequest& request) {
-    if (request.command == HelpCommand::Quit) return;  // the browser is the user's
+    // The browser is the user's to quit; while quiet no help opens.
+    if (request.command == HelpCommand::Quit || Quiet()) return;
     QString manual = ManualPath();
     if (manual.isEmpty()) {
         ShowMessage({"VexoWin",
@@ -295,6 +303,7 @@ void QtServices::SetStatusText(int field, const std::string& text) {
 }
 
 DialogEnding QtServices::RunDialog(DialogModel& model) {
+    if (Quiet()) return headless_.RunDialog(model);
     const DialogForm* form = FindDialogForm(model.TemplateName());
     if (!form) return DialogEnding::Failed;
     return (*form)(Owner(), model);

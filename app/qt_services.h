@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/headless_services.h"
 #include "platform/services.h"
 
 namespace vexo {
@@ -21,6 +22,11 @@ class QtServices final : public Services {
     explicit QtServices(QWidget* owner = nullptr) : owner_(owner) {}
     void SetOwner(QWidget* owner) { owner_ = owner; }
     void SetStatusSink(StatusTextSink sink) { status_ = std::move(sink); }
+    // While `quiet` answers true nobody may be kept waiting (the window is
+    // hidden, or a call of an embedding client is being answered): messages go
+    // to standard error as "caption: text" and take their default answer;
+    // choosers, text input and dialogs are cancelled without showing.
+    void SetQuietWhen(std::function<bool()> quiet) { quiet_ = std::move(quiet); }
 
     MessageResult ShowMessage(const MessageRequest& request) override;
     OpenFileResult ChooseOpenFileName(const OpenFileRequest& request) override;
@@ -46,9 +52,12 @@ class QtServices final : public Services {
 
   private:
     QWidget* Owner() const { return owner_.data(); }
+    bool Quiet() const { return quiet_ && quiet_(); }
 
     QPointer<QWidget> owner_;
     StatusTextSink status_;
+    std::function<bool()> quiet_;
+    HeadlessServices headless_;  // what answers while quiet
 };
 
 // The Qt file-dialog filter for one filter: the description as shown, followed by

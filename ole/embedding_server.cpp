@@ -18,8 +18,8 @@ constexpr std::size_t kMaxObjects = 64;
 constexpr std::size_t kSwatches = 64;
 
 // Hundredths of a millimetre to pixels, kept within a window's reach.
-int ToPixels(int himetric, int dpi) {
-    const long long pixels = static_cast<long long>(himetric) * dpi / 2540;
+int ToPixels(long long himetric, int dpi) {
+    const long long pixels = himetric * dpi / 2540;
     return static_cast<int>(std::clamp<long long>(pixels, 1, 32767));
 }
 
@@ -69,12 +69,19 @@ void EmbeddingServer::StopServer() {
 // --- Server operations ------------------------------------------------------------
 
 OleStatus EmbeddingServer::KeepDocument(const std::string& documentName) {
+    if (!ServerLive()) return OleStatus::ErrorHandle;
     if (!IsPlainName(documentName)) return OleStatus::ErrorGeneric;
     return RegisterServerDoc(documentName);
 }
 
-OleStatus EmbeddingServer::Open(const std::string& documentName) {
-    return KeepDocument(documentName);
+OleStatus EmbeddingServer::Open(const std::string& path) {
+    if (!ServerLive()) return OleStatus::ErrorHandle;
+    if (!IsUserFile(path)) return OleStatus::ErrorGeneric;
+    const std::optional<std::string> record = RecordPath(path);
+    if (!record || !host_.OpenDocumentFile(*record)) return OleStatus::ErrorGeneric;
+    // The graphs are the file's: nothing has changed yet.
+    MarkGraphsSeen();
+    return RegisterServerDoc(path);
 }
 
 OleStatus EmbeddingServer::Create(const std::string& documentName) {
@@ -96,12 +103,14 @@ OleStatus EmbeddingServer::CreateFromTemplate(const std::string& documentName,
 }
 
 OleStatus EmbeddingServer::Exit() {
+    if (state_.released) return OleStatus::ErrorHandle;
     if (RevokeServer() == OleStatus::ErrorHandle) return OleStatus::ErrorGeneric;
     host_.PostDestroyWindow();
     return OleStatus::Ok;
 }
 
 OleStatus EmbeddingServer::Release() {
+    if (state_.released) return OleStatus::ErrorHandle;
     state_.released = true;
     state_.stage = ServerStage::Released;
     if (host_.WindowExists()) host_.PostDestroyWindow();
@@ -111,14 +120,21 @@ OleStatus EmbeddingServer::Release() {
 // --- Document operations ------------------------------------------------------------
 
 OleStatus EmbeddingServer::Save() {
+    if (!state_.documentRegistered) return OleStatus::ErrorHandle;
+    if (!DocumentHasFile(host_.Graphs())) {
+        SavedServerDoc();
+        return OleStatus::Ok;
+    }
     return host_.Graphs().SaveGraphs(-1, false) == 1 ? OleStatus::Ok : OleStatus::ErrorGeneric;
 }
 
 OleStatus EmbeddingServer::Close() {
+    if (!state_.documentRegistered) return OleStatus::ErrorHandle;
     return RevokeServerDoc();
 }
 
 OleStatus EmbeddingServer::SetHostNames(const std::string& client, const std::string& document) {
+    if (!state_.documentRegistered) return OleStatus::ErrorHandle;
     if (!IsPlainName(client) || !IsPlainName(document)) return OleStatus::ErrorGeneric;
     host_.SetTitle("VexoWin- " + document + " in " + client);
     state_.hostClient = client;
@@ -126,13 +142,18 @@ OleStatus EmbeddingServer::SetHostNames(const std::string& client, const std::st
     return OleStatus::Ok;
 }
 
-OleStatus EmbeddingServer::SetDocDimensions(int, int top, int right, int) {
+OleStatus EmbeddingServer::SetDocDimensions(int left, int top, int right, int bottom) {
+    if (!state_.documentRegistered) return OleStatus::ErrorHandle;
+    const bool yDownwards = top < bottom;
+    const long long width = yDownwards ? static_cast<long long>(right) - left : right;
+    const long long height = yDownwards ? static_cast<long long>(bottom) - top : top;
     if (host_.WindowExists())
-        host_.PostResize(ToPixels(right, host_.ScreenDpiX()), ToPixels(top, host_.ScreenDpiY()));
+        host_.PostResize(ToPixels(width, host_.ScreenDpiX()), ToPixels(height, host_.ScreenDpiY()));
     return OleStatus::Ok;
 }
 
 OleStatus EmbeddingServer::GetObject(std::string_view, int& object) {
+    if (!state_.documentRegistered) return OleStatus::ErrorHandle;
     // The item name is not looked at: the object is always the whole document.
     if (state_.objects.size() >= kMaxObjects) return OleStatus::ErrorMemory;
     object = nextObject_++;
@@ -142,17 +163,23 @@ OleStatus EmbeddingServer::GetObject(std::string_view, int& object) {
 }
 
 OleStatus EmbeddingServer::ReleaseDocument() {
+    if (state_.documentReleased || state_.released) return OleStatus::ErrorHandle;
+    state_.documentReleased = true;
+    // Released without Close: the document is revoked here, with its objects.
+    if (state_.documentRegistered) RevokeServerDoc();
     if (host_.WindowExists()) host_.PostRevokeServer();
     return OleStatus::Ok;
 }
 
 OleStatus EmbeddingServer::SetDocColorScheme(const std::vector<Colour>& palette) {
+    if (!state_.documentRegistered) return OleStatus::ErrorHandle;
     const std::size_t n = std::min(palette.size(), kSwatches);
     host_.DrawColourSwatches(std::vector<Colour>(palette.begin(), palette.begin() + n));
     return OleStatus::Ok;
 }
 
 OleStatus EmbeddingServer::ExecuteDocument(const std::string& command) {
+    if (!state_.documentRegistered) return OleStatus::ErrorHandle;
     host_.SetTitle(command);
     return OleStatus::Ok;
 }
@@ -164,17 +191,20 @@ bool EmbeddingServer::QueryProtocol(std::string_view protocol) {
 }
 
 OleStatus EmbeddingServer::ReleaseObject(int object) {
+    if (!HasObject(object)) return OleStatus::ErrorHandle;
     state_.objects.erase(object);
     if (state_.currentObject == object) state_.currentObject = 0;
     return OleStatus::Ok;
 }
 
-OleStatus EmbeddingServer::Show(bool takeFocus) {
+OleStatus EmbeddingServer::Show(int object, bool takeFocus) {
+    if (!HasObject(object)) return OleStatus::ErrorHandle;
     host_.ShowWindow(takeFocus);
     return OleStatus::Ok;
 }
 
-OleStatus EmbeddingServer::DoVerb(int, bool show, bool takeFocus) {
+OleStatus EmbeddingServer::DoVerb(int object, int, bool show, bool takeFocus) {
+    if (!HasObject(object)) return OleStatus::ErrorHandle;
     // The verb is not looked at: the one verb is "Edit".
     if (show) {
         host_.ShowWindow(takeFocus);
@@ -184,8 +214,12 @@ OleStatus EmbeddingServer::DoVerb(int, bool show, bool takeFocus) {
     return OleStatus::Ok;
 }
 
-OleData EmbeddingServer::GetData(std::string_view format) {
+OleData EmbeddingServer::GetData(int object, std::string_view format) {
     OleData data;
+    if (!HasObject(object)) {
+        data.status = OleStatus::ErrorHandle;
+        return data;
+    }
     std::optional<std::string> bytes;
     switch (FormatByName(format)) {
         case OleFormat::Native:
@@ -198,10 +232,12 @@ OleData EmbeddingServer::GetData(std::string_view format) {
             bytes = LinkData(host_.Graphs());
             break;
         case OleFormat::MetafilePicture:
+        case OleFormat::Svg:
             bytes = host_.RenderPicture(OleFormat::MetafilePicture);
             break;
         case OleFormat::Png:
-            bytes = host_.RenderPicture(OleFormat::Png);
+        case OleFormat::Pdf:
+            bytes = host_.RenderPicture(FormatByName(format));
             break;
         case OleFormat::None:
             data.status = OleStatus::ErrorFormat;
@@ -215,7 +251,8 @@ OleData EmbeddingServer::GetData(std::string_view format) {
     return data;
 }
 
-OleStatus EmbeddingServer::SetData(std::string_view format, std::string_view data) {
+OleStatus EmbeddingServer::SetData(int object, std::string_view format, std::string_view data) {
+    if (!HasObject(object)) return OleStatus::ErrorHandle;
     if (FormatByName(format) != OleFormat::Native) return OleStatus::ErrorFormat;
     switch (LoadNativeData(host_.Graphs(), data, host_.TemporaryDirectory())) {
         case NativeLoad::TooLarge:
@@ -241,6 +278,11 @@ std::string_view EmbeddingServer::EnumFormats(std::string_view format) {
     if (format.empty()) return FormatName(NextFormat(OleFormat::None));
     const OleFormat known = FormatByName(format);
     return known == OleFormat::None ? std::string_view() : FormatName(NextFormat(known));
+}
+
+void EmbeddingServer::RevokeServerForRelease() {
+    RevokeServer();
+    if (!state_.released) host_.PostReleaseServer();
 }
 
 // --- What the main window tells the server ---------------------------------------------

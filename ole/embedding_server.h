@@ -42,13 +42,21 @@ class EmbeddingHost {
     virtual void PostRevokeServer() = 0;
     virtual void PostDestroyWindow() = 0;
     virtual void PostResize(int width, int height) = 0;
+    // Calls Release on the server a moment later unless the client has sent
+    // it by then: what the server library did once the class was revoked and
+    // nothing could reach the server any more.
+    virtual void PostReleaseServer() = 0;
+    // Opens a file into the graphs as the file named at start is opened (a
+    // graph or combined file, or a data file for the current graph); `path`
+    // is a record path. False when nothing could be read (reported).
+    virtual bool OpenDocumentFile(const std::string& path) = 0;
     // The screen's pixels per inch, horizontally and vertically.
     virtual int ScreenDpiX() = 0;
     virtual int ScreenDpiY() = 0;
     // Draws palette entries as swatches on the main window.
     virtual void DrawColourSwatches(const std::vector<Colour>& colours) = 0;
-    // The picture of all graphs: SVG for MetafilePicture, PNG for Png;
-    // nullopt when it cannot be made.
+    // The picture of all graphs: SVG for MetafilePicture, PNG for Png, PDF
+    // for Pdf; nullopt when it cannot be made.
     virtual std::optional<std::string> RenderPicture(OleFormat format) = 0;
 };
 
@@ -91,8 +99,9 @@ struct ServerState {
     ServerStage stage = ServerStage::Unregistered;
     bool serverRegistered = false;
     bool documentRegistered = false;
-    std::set<int> objects;  // the object blocks handed out and not released
-    int currentObject = 0;  // the last one handed out, 0 for none
+    bool documentReleased = false;  // the client released the document: final
+    std::set<int> objects;          // the object blocks handed out and not released
+    int currentObject = 0;          // the last one handed out, 0 for none
     bool released = false;
     int embeddingMode = 0;
     std::string documentName;  // as the server knows it (UTF-8)
@@ -121,40 +130,61 @@ class EmbeddingServer {
     // At window destruction.
     void StopServer();
 
+    // Every operation on something already revoked or released answers
+    // ErrorHandle: the server's after its Release (and, but for Release and
+    // Exit, once its class is revoked), the document's after its Close or
+    // Release (Release itself only once), an object's after its Release.
+
     // --- Server operations -------------------------------------------------------
-    OleStatus Open(const std::string& documentName);
+    // Reads the file `path` (absolute, a regular file of this user) into the
+    // graphs as the file named at start is read, and registers the document
+    // under that name; ErrorGeneric when it cannot be read.
+    OleStatus Open(const std::string& path);
     OleStatus Create(const std::string& documentName);
     OleStatus CreateFromTemplate(const std::string& documentName, const std::string& templatePath);
     OleStatus Edit(const std::string& documentName);
     OleStatus Exit();
     OleStatus Release();
-    OleStatus ExecuteServer() { return OleStatus::Ok; }
+    OleStatus ExecuteServer() { return ServerLive() ? OleStatus::Ok : OleStatus::ErrorHandle; }
 
     // --- Document operations -------------------------------------------------------
+    // Writes the document's own file (DocumentHasFile); a document without
+    // one (created, or filled by SetData) is written nowhere and the client
+    // is told it is saved: it keeps the data it fetches.
     OleStatus Save();
     OleStatus Close();
     OleStatus SetHostNames(const std::string& client, const std::string& document);
-    // A rectangle in hundredths of a millimetre with y upwards: right is the
-    // width and top the height.
+    // A rectangle in hundredths of a millimetre. With y upwards (top not below
+    // bottom) right is the width and top the height: (0, height, width, 0).
+    // A rectangle with top < bottom is taken with y downwards: the width is
+    // right − left and the height bottom − top.
     OleStatus SetDocDimensions(int left, int top, int right, int bottom);
     // Hands out a new object block; its number goes to `object`.
     OleStatus GetObject(std::string_view item, int& object);
+    // Revokes the document when it is still registered (its objects go), then
+    // has the class revoked; the server's Release follows.
     OleStatus ReleaseDocument();
     OleStatus SetDocColorScheme(const std::vector<Colour>& palette);
     OleStatus ExecuteDocument(const std::string& command);
 
     // --- Object operations -------------------------------------------------------
     bool HasObject(int object) const { return state_.objects.count(object) != 0; }
+    // The object calls below take the object they are made on.
     static bool QueryProtocol(std::string_view protocol);
     OleStatus ReleaseObject(int object);
-    OleStatus Show(bool takeFocus);
-    OleStatus DoVerb(int verb, bool show, bool takeFocus);
-    OleData GetData(std::string_view format);
-    OleStatus SetData(std::string_view format, std::string_view data);
-    OleStatus SetTargetDevice() { return OleStatus::Ok; }
-    OleStatus SetBounds() { return OleStatus::Ok; }
+    OleStatus Show(int object, bool takeFocus);
+    OleStatus DoVerb(int object, int verb, bool show, bool takeFocus);
+    OleData GetData(int object, std::string_view format);
+    // Native data only. Unreadable data answers ErrorGeneric and more than
+    // kMaxNativeData bytes ErrorMemory, the graphs staying as they were; data
+    // that replaces graphs replaces them without asking (the client asked).
+    OleStatus SetData(int object, std::string_view format, std::string_view data);
+    OleStatus SetTargetDevice(int object) { return ObjectStatus(object); }
+    OleStatus SetBounds(int object) { return ObjectStatus(object); }
+    // The formats in the order Native, OwnerLink, CF_METAFILEPICT, ObjectLink,
+    // then the MIME names (NextFormat); "" after the last and after an unknown name.
     static std::string_view EnumFormats(std::string_view format);
-    OleStatus SetObjectColorScheme() { return OleStatus::Ok; }
+    OleStatus SetObjectColorScheme(int object) { return ObjectStatus(object); }
 
     // --- What the main window tells the server ---------------------------------------
     // "OLE Update" and the Yes of the closing question: Ok when the client was
@@ -167,8 +197,11 @@ class EmbeddingServer {
     // Revokes the document before the window closes: WaitForRelease when
     // the caller must wait for Release (WaitForRelease on the host's side).
     OleStatus RevokeServerDoc();
-    // Revokes the class registration (the posted step of the document's Release).
+    // Revokes the class registration (at start-up failures and by Exit).
     OleStatus RevokeServer();
+    // The posted step of the document's Release: the class is revoked and
+    // the server's Release follows (PostReleaseServer).
+    void RevokeServerForRelease();
     // After every command: when the graphs differ from what they were at the
     // last check, the document is no longer saved and the client is told.
     void CheckForChanges();
@@ -179,6 +212,15 @@ class EmbeddingServer {
     void ClientGone();
 
   private:
+    // Whether the server still takes Open, Create, … (class registered, not released).
+    bool ServerLive() const { return state_.serverRegistered && !state_.released; }
+    // Ok for an object handed out and not released, else ErrorHandle.
+    OleStatus ObjectStatus(int object) const {
+        return HasObject(object) ? OleStatus::Ok : OleStatus::ErrorHandle;
+    }
+    OleStatus DocumentStatus() const {
+        return state_.documentRegistered ? OleStatus::Ok : OleStatus::ErrorHandle;
+    }
     OleStatus KeepDocument(const std::string& documentName);
     bool RegisterClass();
     void ShowRegistrationFailure(const std::string& text);

@@ -88,6 +88,13 @@ std::string LinkDataOf(const GraphSet& set) {
     return link;
 }
 
+bool DocumentHasFile(const GraphSet& set) {
+    if (set.Count() == 0) return false;
+    const std::string_view name =
+        set.Count() == 1 ? set.At(0).fileName.view() : std::string_view(set.documentName);
+    return name.starts_with('/');
+}
+
 NativeLoad LoadNativeData(GraphSet& set, std::string_view data,
                           const std::string& temporaryDirectory) {
     if (data.size() > kMaxNativeData) return NativeLoad::TooLarge;

@@ -36,6 +36,12 @@ std::string LinkData(GraphSet& set);
 // overwrite-save would write to unasked.
 std::string LinkDataOf(const GraphSet& set);
 
+// Whether the document has a file of its own, which saving writes: the only
+// graph's file name, else the set's document name, is an absolute path. A
+// new graph's "vexow00.vxp", the link's "VexoObj.VXP" and the titles that
+// native data names its graphs by are not.
+bool DocumentHasFile(const GraphSet& set);
+
 // The MIME types of the owner and object links on the clipboard.
 inline constexpr const char* kOwnerLinkFormat = "application/x-vexowin-ownerlink";
 inline constexpr const char* kObjectLinkFormat = "application/x-vexowin-objectlink";

@@ -7,12 +7,15 @@
 namespace vexo {
 namespace {
 
-constexpr std::array<std::pair<OleFormat, std::string_view>, 5> kNames = {{
+// In the order EnumFormats walks them.
+constexpr std::array<std::pair<OleFormat, std::string_view>, 7> kNames = {{
     {OleFormat::Native, "Native"},
     {OleFormat::OwnerLink, "OwnerLink"},
     {OleFormat::MetafilePicture, "CF_METAFILEPICT"},
     {OleFormat::ObjectLink, "ObjectLink"},
+    {OleFormat::Svg, "image/svg+xml"},
     {OleFormat::Png, "image/png"},
+    {OleFormat::Pdf, "application/pdf"},
 }};
 
 }  // namespace
@@ -30,18 +33,10 @@ OleFormat FormatByName(std::string_view name) {
 }
 
 OleFormat NextFormat(OleFormat format) {
-    switch (format) {
-        case OleFormat::None:
-            return OleFormat::Native;
-        case OleFormat::Native:
-            return OleFormat::OwnerLink;
-        case OleFormat::OwnerLink:
-            return OleFormat::MetafilePicture;
-        case OleFormat::MetafilePicture:
-            return OleFormat::ObjectLink;
-        default:
-            return OleFormat::None;
-    }
+    if (format == OleFormat::None) return kNames.front().first;
+    for (std::size_t i = 0; i + 1 < kNames.size(); ++i)
+        if (kNames[i].first == format) return kNames[i + 1].first;
+    return OleFormat::None;
 }
 
 }  // namespace vexo

@@ -22,16 +22,18 @@ constexpr int StatusCode(OleStatus status) {
     return static_cast<int>(status);
 }
 
-// The formats of the object. Png is offered beside the picture (SVG) to
-// clients that ask for it by its MIME type; EnumFormats never names it.
-enum class OleFormat { None, Native, OwnerLink, MetafilePicture, ObjectLink, Png };
+// The formats of the object: the four of an OLE client, then the pictures
+// under their MIME names for clients that know those: the same SVG as the
+// metafile picture, a PNG, and a PDF of all graphs.
+enum class OleFormat { None, Native, OwnerLink, MetafilePicture, ObjectLink, Svg, Png, Pdf };
 
-// "Native", "OwnerLink", "CF_METAFILEPICT", "ObjectLink", "image/png"; "" for None.
+// "Native", "OwnerLink", "CF_METAFILEPICT", "ObjectLink", "image/svg+xml",
+// "image/png", "application/pdf"; "" for None.
 std::string_view FormatName(OleFormat format);
 // The format of a name as FormatName gives it; None for any other name.
 OleFormat FormatByName(std::string_view name);
 // EnumFormats: Native after None, then OwnerLink, CF_METAFILEPICT,
-// ObjectLink; None after ObjectLink and after any other format.
+// ObjectLink, image/svg+xml, image/png, application/pdf; None after the last.
 OleFormat NextFormat(OleFormat format);
 
 inline constexpr std::string_view kServerClass = "VexoWin";

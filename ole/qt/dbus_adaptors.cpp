@@ -16,9 +16,16 @@ std::vector<Colour> Palette(const QList<uint>& palette) {
     return std::vector<Colour>(palette.begin(), palette.end());
 }
 
-constexpr int kRefused = StatusCode(OleStatus::ErrorGeneric);
-
 }  // namespace
+
+EmbeddingAdaptor::Call::Call(EmbeddingAdaptor& adaptor) : bus_(adaptor.bus_) {
+    bus_.BeginServing();
+    admitted_ = adaptor.Admitted();
+}
+
+EmbeddingAdaptor::Call::~Call() {
+    bus_.EndServing();
+}
 
 bool EmbeddingAdaptor::Admitted() {
     if (bus_.Admit(message())) return true;
@@ -30,146 +37,142 @@ bool EmbeddingAdaptor::Admitted() {
 // --- Server ----------------------------------------------------------------------------
 
 int ServerAdaptor::Open(const QString& document) {
-    return Admitted() ? StatusCode(bus_.Server().Open(Text(document))) : kRefused;
+    return Serve([&] { return bus_.Server().Open(Text(document)); });
 }
 
 int ServerAdaptor::Create(const QString& document) {
-    return Admitted() ? StatusCode(bus_.Server().Create(Text(document))) : kRefused;
+    return Serve([&] { return bus_.Server().Create(Text(document)); });
 }
 
 int ServerAdaptor::CreateFromTemplate(const QString& document, const QString& templateFile) {
-    if (!Admitted()) return kRefused;
-    return StatusCode(bus_.Server().CreateFromTemplate(Text(document), Text(templateFile)));
+    return Serve(
+        [&] { return bus_.Server().CreateFromTemplate(Text(document), Text(templateFile)); });
 }
 
 int ServerAdaptor::Edit(const QString& document) {
-    return Admitted() ? StatusCode(bus_.Server().Edit(Text(document))) : kRefused;
+    return Serve([&] { return bus_.Server().Edit(Text(document)); });
 }
 
 int ServerAdaptor::Exit() {
-    if (!Admitted()) return kRefused;
-    const int status = StatusCode(bus_.Server().Exit());
-    bus_.ServerReleased();
-    return status;
+    return Serve([&] {
+        const OleStatus status = bus_.Server().Exit();
+        bus_.ServerReleased();
+        return status;
+    });
 }
 
 int ServerAdaptor::Release() {
-    if (!Admitted()) return kRefused;
-    const int status = StatusCode(bus_.Server().Release());
-    bus_.ServerReleased();
-    return status;
+    return Serve([&] {
+        const OleStatus status = bus_.Server().Release();
+        bus_.ServerReleased();
+        return status;
+    });
 }
 
 int ServerAdaptor::Execute(const QString&) {
-    return StatusCode(bus_.Server().ExecuteServer());
+    return Serve([&] { return bus_.Server().ExecuteServer(); });
 }
 
 // --- Document ----------------------------------------------------------------------------
 
 int DocumentAdaptor::Save() {
-    return Admitted() ? StatusCode(bus_.Server().Save()) : kRefused;
+    return Serve([&] { return bus_.Server().Save(); });
 }
 
 int DocumentAdaptor::Close() {
-    return Admitted() ? StatusCode(bus_.Server().Close()) : kRefused;
+    return Serve([&] { return bus_.Server().Close(); });
 }
 
 int DocumentAdaptor::SetHostNames(const QString& client, const QString& document) {
-    if (!Admitted()) return kRefused;
-    return StatusCode(bus_.Server().SetHostNames(Text(client), Text(document)));
+    return Serve([&] { return bus_.Server().SetHostNames(Text(client), Text(document)); });
 }
 
 int DocumentAdaptor::SetDocDimensions(int left, int top, int right, int bottom) {
-    if (!Admitted()) return kRefused;
-    return StatusCode(bus_.Server().SetDocDimensions(left, top, right, bottom));
+    return Serve([&] { return bus_.Server().SetDocDimensions(left, top, right, bottom); });
 }
 
 int DocumentAdaptor::GetObject(const QString& item, QDBusObjectPath& object) {
-    if (!Admitted()) return kRefused;
-    int number = 0;
-    OleStatus status = bus_.Server().GetObject(Text(item), number);
-    if (status == OleStatus::Ok) {
+    object = QDBusObjectPath(QStringLiteral("/"));
+    return Serve([&] {
+        int number = 0;
+        const OleStatus status = bus_.Server().GetObject(Text(item), number);
+        if (status != OleStatus::Ok) return status;
         const QString path = bus_.ExportObject(number);
         if (path.isEmpty()) {
             bus_.Server().ReleaseObject(number);
-            status = OleStatus::ErrorMemory;
-        } else {
-            object = QDBusObjectPath(path);
+            return OleStatus::ErrorMemory;
         }
-    }
-    if (status != OleStatus::Ok) object = QDBusObjectPath(QStringLiteral("/"));
-    return StatusCode(status);
+        object = QDBusObjectPath(path);
+        return status;
+    });
 }
 
 int DocumentAdaptor::Release() {
-    return Admitted() ? StatusCode(bus_.Server().ReleaseDocument()) : kRefused;
+    return Serve([&] { return bus_.Server().ReleaseDocument(); });
 }
 
 int DocumentAdaptor::SetColorScheme(const QList<uint>& palette) {
-    return Admitted() ? StatusCode(bus_.Server().SetDocColorScheme(Palette(palette))) : kRefused;
+    return Serve([&] { return bus_.Server().SetDocColorScheme(Palette(palette)); });
 }
 
 int DocumentAdaptor::Execute(const QString& command) {
-    return Admitted() ? StatusCode(bus_.Server().ExecuteDocument(Text(command))) : kRefused;
+    return Serve([&] { return bus_.Server().ExecuteDocument(Text(command)); });
 }
 
 // --- Object ----------------------------------------------------------------------------
 
-bool ObjectAdaptor::Alive() {
-    if (!Admitted()) return false;
-    if (bus_.Server().HasObject(object_)) return true;
-    sendErrorReply(QDBusError::UnknownObject, QStringLiteral("The object was released."));
-    return false;
-}
-
 bool ObjectAdaptor::QueryProtocol(const QString& protocol) {
-    return Alive() && EmbeddingServer::QueryProtocol(Text(protocol));
+    const Call call(*this);
+    return call && bus_.Server().HasObject(object_) &&
+           EmbeddingServer::QueryProtocol(Text(protocol));
 }
 
 int ObjectAdaptor::Release() {
-    if (!Alive()) return StatusCode(OleStatus::ErrorHandle);
-    const int status = StatusCode(bus_.Server().ReleaseObject(object_));
-    bus_.RemoveObject(object_);
-    return status;
+    return Serve([&] {
+        const OleStatus status = bus_.Server().ReleaseObject(object_);
+        if (status == OleStatus::Ok) bus_.ObjectReleased(object_);
+        return status;
+    });
 }
 
 int ObjectAdaptor::Show(bool takeFocus) {
-    return Alive() ? StatusCode(bus_.Server().Show(takeFocus)) : kRefused;
+    return Serve([&] { return bus_.Server().Show(object_, takeFocus); });
 }
 
 int ObjectAdaptor::DoVerb(int verb, bool show, bool takeFocus) {
-    return Alive() ? StatusCode(bus_.Server().DoVerb(verb, show, takeFocus)) : kRefused;
+    return Serve([&] { return bus_.Server().DoVerb(object_, verb, show, takeFocus); });
 }
 
 int ObjectAdaptor::GetData(const QString& format, QByteArray& data) {
-    if (!Alive()) return kRefused;
-    OleData result = bus_.Server().GetData(Text(format));
-    data = QByteArray(result.bytes.data(), static_cast<qsizetype>(result.bytes.size()));
-    return StatusCode(result.status);
+    return Serve([&] {
+        OleData result = bus_.Server().GetData(object_, Text(format));
+        data = QByteArray(result.bytes.data(), static_cast<qsizetype>(result.bytes.size()));
+        return result.status;
+    });
 }
 
 int ObjectAdaptor::SetData(const QString& format, const QByteArray& data) {
-    if (!Alive()) return kRefused;
     const std::string_view bytes(data.constData(), static_cast<std::size_t>(data.size()));
-    return StatusCode(bus_.Server().SetData(Text(format), bytes));
+    return Serve([&] { return bus_.Server().SetData(object_, Text(format), bytes); });
 }
 
 int ObjectAdaptor::SetTargetDevice(const QByteArray&) {
-    return Alive() ? StatusCode(bus_.Server().SetTargetDevice()) : kRefused;
+    return Serve([&] { return bus_.Server().SetTargetDevice(object_); });
 }
 
 int ObjectAdaptor::SetBounds(int, int, int, int) {
-    return Alive() ? StatusCode(bus_.Server().SetBounds()) : kRefused;
+    return Serve([&] { return bus_.Server().SetBounds(object_); });
 }
 
 QString ObjectAdaptor::EnumFormats(const QString& format) {
-    if (!Alive()) return {};
+    const Call call(*this);
+    if (!call || !bus_.Server().HasObject(object_)) return {};
     const std::string_view next = EmbeddingServer::EnumFormats(Text(format));
     return QString::fromUtf8(next.data(), static_cast<qsizetype>(next.size()));
 }
 
 int ObjectAdaptor::SetColorScheme(const QList<uint>&) {
-    return Alive() ? StatusCode(bus_.Server().SetObjectColorScheme()) : kRefused;
+    return Serve([&] { return bus_.Server().SetObjectColorScheme(object_); });
 }
 
 }  // namespace vexo

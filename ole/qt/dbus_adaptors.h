@@ -1,7 +1,9 @@
 // The three D-Bus objects of the embedding service, one per callback table of
 // the server: the server, the document and each object a client got. Every
-// method answers the server's status code; a caller other than the client the
-// service is bound to gets org.freedesktop.DBus.Error.AccessDenied.
+// method answers the server's status code (ErrorHandle, 18, once what it is
+// made on was released); a caller other than the client the service is bound
+// to gets org.freedesktop.DBus.Error.AccessDenied. While a method runs the
+// bus counts as serving, so that nothing waits for a person.
 #pragma once
 
 #include <QByteArray>
@@ -10,6 +12,8 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+
+#include "ole/ole_formats.h"
 
 namespace vexo {
 
@@ -28,6 +32,28 @@ class EmbeddingAdaptor : public QObject, protected QDBusContext {
         : bus_(bus) {}
 
   protected:
+    // One call being answered: whether its caller was admitted, and the bus
+    // serving for as long as it lives.
+    class Call {
+      public:
+        explicit Call(EmbeddingAdaptor& adaptor);
+        ~Call();
+        Call(const Call&) = delete;
+        Call& operator=(const Call&) = delete;
+        explicit operator bool() const { return admitted_; }
+
+      private:
+        DBusEmbeddingBus& bus_;
+        bool admitted_;
+    };
+    // Runs `operation` (giving a status) as one call; refused callers get 19
+    // beside the error reply.
+    template <class Operation>
+    int Serve(Operation operation) {
+        const Call call(*this);
+        return call ? StatusCode(operation()) : StatusCode(OleStatus::ErrorGeneric);
+    }
+
     // Whether the caller may call: the first admitted caller becomes the
     // client; others are refused with an error reply.
     bool Admitted();
@@ -91,8 +117,6 @@ class ObjectAdaptor final : public EmbeddingAdaptor {
     Q_SCRIPTABLE int SetColorScheme(const QList<uint>& palette);
 
   private:
-    // Whether the object is still handed out (an error reply when not).
-    bool Alive();
     int object_;
 };
 

@@ -8,6 +8,8 @@
 #include <QDBusServiceWatcher>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 #include "ole/qt/dbus_adaptors.h"
 #include "ole/registration.h"
@@ -16,6 +18,8 @@ namespace vexo {
 namespace {
 
 constexpr auto kExport = QDBusConnection::ExportScriptableSlots;
+// Released objects whose paths still answer 18; older ones leave the bus.
+constexpr std::size_t kKeptReleasedObjects = 256;
 
 }  // namespace
 
@@ -29,9 +33,13 @@ DBusEmbeddingBus::DBusEmbeddingBus(QDBusConnection connection, std::string progr
 }
 
 DBusEmbeddingBus::~DBusEmbeddingBus() {
-    RemoveAllObjects();
+    while (!objects_.empty()) UnregisterObject(objects_.begin()->first);
     if (documentExported_) connection_.unregisterObject(kDocumentPath);
-    if (serverExported_) RevokeServer();
+    if (serverExported_) {
+        RevokeServer();
+        connection_.unregisterObject(kServerPath);
+        connection_.unregisterService(InstanceName());
+    }
 }
 
 QString DBusEmbeddingBus::InstanceName() {
@@ -77,7 +85,7 @@ void DBusEmbeddingBus::Bind(const QString& sender) {
 }
 
 void DBusEmbeddingBus::OnClientGone() {
-    RemoveAllObjects();
+    ReleaseAllObjects();
     // An ordinary start may serve the next client; one started for this
     // client ends with it.
     if (!StartedForClient(embeddingMode_)) client_.clear();
@@ -95,17 +103,31 @@ QString DBusEmbeddingBus::ExportObject(int object) {
     return path;
 }
 
-void DBusEmbeddingBus::RemoveObject(int object) {
+void DBusEmbeddingBus::ObjectReleased(int object) {
+    if (!objects_.count(object)) return;
+    released_.push_back(object);
+    while (released_.size() > kKeptReleasedObjects) {
+        UnregisterObject(released_.front());
+        released_.pop_front();
+    }
+}
+
+void DBusEmbeddingBus::ReleaseAllObjects() {
+    std::vector<int> handedOut;
+    for (const auto& entry : objects_) {
+        if (std::find(released_.begin(), released_.end(), entry.first) == released_.end())
+            handedOut.push_back(entry.first);
+    }
+    for (int object : handedOut) ObjectReleased(object);
+}
+
+void DBusEmbeddingBus::UnregisterObject(int object) {
     auto it = objects_.find(object);
     if (it == objects_.end()) return;
     connection_.unregisterObject(QLatin1String(kObjectPathPrefix) + QString::number(object));
     // It may be answering the call that removes it.
     it->second.release()->deleteLater();
     objects_.erase(it);
-}
-
-void DBusEmbeddingBus::RemoveAllObjects() {
-    while (!objects_.empty()) RemoveObject(objects_.begin()->first);
 }
 
 // --- EmbeddingBus ------------------------------------------------------------------------
@@ -132,10 +154,9 @@ void DBusEmbeddingBus::RepairRegistration() {
 
 OleStatus DBusEmbeddingBus::RevokeServer() {
     if (!serverExported_) return OleStatus::ErrorHandle;
-    connection_.unregisterObject(kServerPath);
-    connection_.unregisterService(InstanceName());
+    // Nobody is started through the class any more; the server object keeps
+    // answering (18) under the instance's own name until the program ends.
     connection_.interface()->unregisterService(kServiceName);
-    serverExported_ = false;
     return OleStatus::Ok;
 }
 
@@ -149,9 +170,8 @@ OleStatus DBusEmbeddingBus::RegisterDocument(const std::string&) {
 }
 
 OleStatus DBusEmbeddingBus::RevokeDocument() {
-    RemoveAllObjects();
-    if (documentExported_) connection_.unregisterObject(kDocumentPath);
-    documentExported_ = false;
+    // The document object stays, answering 18 until a document is registered again.
+    ReleaseAllObjects();
     const bool clientThere = ClientOnBus();
     Notify("Closed");
     return clientThere ? OleStatus::WaitForRelease : OleStatus::Ok;

@@ -5,7 +5,9 @@
 // program for); registering a document exports the document object. The
 // first caller becomes the client: other callers are refused, the well-known
 // name is given up for the next instance, and the client leaving the bus
-// releases the objects.
+// releases the objects. What was revoked or released stays on the bus until
+// the program ends, answering ErrorHandle (18): the server and document
+// objects, and the paths of the last kKeptReleasedObjects released objects.
 #pragma once
 
 #include <QDBusConnection>
@@ -13,6 +15,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,7 +55,12 @@ class DBusEmbeddingBus final : public QObject, public EmbeddingBus {
 
     // Exports object block `object`; its path, empty on failure.
     QString ExportObject(int object);
-    void RemoveObject(int object);
+    // The object was released: its path answers 18 from now on.
+    void ObjectReleased(int object);
+    // A call is being answered between these two (they nest).
+    void BeginServing() { ++serving_; }
+    void EndServing() { --serving_; }
+    bool Serving() const { return serving_ > 0; }
     // The server's Release or Exit was answered.
     void ServerReleased() { emit ReleasedChanged(); }
 
@@ -78,7 +86,9 @@ class DBusEmbeddingBus final : public QObject, public EmbeddingBus {
     // Whether the client is still connected, asked of the bus itself.
     bool ClientOnBus();
     bool Notify(const char* member, const QVariantList& arguments = {});
-    void RemoveAllObjects();
+    // Every object handed out now answers 18.
+    void ReleaseAllObjects();
+    void UnregisterObject(int object);
 
     QDBusConnection connection_;
     std::string programPath_;
@@ -86,7 +96,9 @@ class DBusEmbeddingBus final : public QObject, public EmbeddingBus {
     EmbeddingServer* server_ = nullptr;
     std::unique_ptr<ServerAdaptor> serverObject_;
     std::unique_ptr<DocumentAdaptor> documentObject_;
-    std::map<int, std::unique_ptr<ObjectAdaptor>> objects_;
+    std::map<int, std::unique_ptr<ObjectAdaptor>> objects_;  // handed out or kept released
+    std::deque<int> released_;                               // kept released, oldest first
+    int serving_ = 0;
     QString client_;
     QDBusServiceWatcher* watcher_ = nullptr;
     std::map<QString, bool> sameUser_;  // unique names are never reused

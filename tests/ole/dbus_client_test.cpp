@@ -12,8 +12,10 @@
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QProcess>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <filesystem>
 #include <memory>
 
@@ -93,7 +95,8 @@ QDBusConnection Connect(const QString& name) {
 // One instance of the program started for this test.
 class Instance {
   public:
-    Instance(const TempDirectory& home, QStringList arguments) {
+    // `captureErrors`: standard error is kept for Errors() instead of shown.
+    Instance(const TempDirectory& home, QStringList arguments, bool captureErrors = false) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DBUS_SESSION_BUS_ADDRESS", Bus().Address());
         environment.insert("XDG_DATA_HOME", QString::fromStdString(home / "data"));
@@ -103,7 +106,8 @@ class Instance {
         process.setProcessEnvironment(environment);
         // Without a TempDir setting data blocks go to the current directory.
         process.setWorkingDirectory(QString::fromStdString(home.path()));
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.setProcessChannelMode(captureErrors ? QProcess::ForwardedOutputChannel
+                                                    : QProcess::ForwardedChannels);
         process.start(QStringLiteral(VEXOWIN), arguments);
         process.waitForStarted(kStartMs);
         name = QStringLiteral("org.vexowin.VexoWin.p%1").arg(process.processId());
@@ -131,6 +135,10 @@ class Instance {
             QTest::qWait(50);
         return process.state() == QProcess::NotRunning;
     }
+    QByteArray Errors() {
+        process.waitForReadyRead(100);
+        return errors += process.readAllStandardError();
+    }
     std::unique_ptr<QDBusInterface> Server(QDBusConnection& bus) const {
         return std::make_unique<QDBusInterface>(name, "/org/vexowin/VexoWin",
                                                 "org.vexowin.VexoWin.Server", bus);
@@ -151,6 +159,7 @@ class Instance {
 
     QProcess process;
     QString name;
+    QByteArray errors;
 };
 
 int Status(QDBusInterface& target, const char* method, const QVariant& a = {},
@@ -209,7 +218,8 @@ TEST_F(DBusClientTest, AHiddenStartWaitsForCreateAndWritesTheRegistration) {
     for (QString f = QDBusReply<QString>(object->call("EnumFormats", QString())); !f.isEmpty();
          f = QDBusReply<QString>(object->call("EnumFormats", f)))
         formats << f;
-    EXPECT_EQ(formats, QStringList({"Native", "OwnerLink", "CF_METAFILEPICT", "ObjectLink"}));
+    EXPECT_EQ(formats, QStringList({"Native", "OwnerLink", "CF_METAFILEPICT", "ObjectLink",
+                                    "image/svg+xml", "image/png", "application/pdf"}));
     EXPECT_EQ(GetData(*object, "Bitmap").first, 12);
     EXPECT_EQ(GetData(*object, "ObjectLink").second,
               QByteArray("VexoWin\0vexow00.vxp\0VexoObject\0\0", 32));
@@ -281,6 +291,172 @@ TEST_F(DBusClientTest, AnOrdinaryStartWithAFileServesItsDocumentAtOnce) {
                                                         QByteArray("\0VexoObject\0\0", 13));
     EXPECT_EQ(Status(*app.Server(bus), "Exit"), 0);
     EXPECT_TRUE(app.WaitEnded());
+}
+
+// The whole SVG document parses as XML with an <svg> root.
+bool IsSvgDocument(const QByteArray& bytes) {
+    QXmlStreamReader xml(bytes);
+    bool root = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && !root)
+            root = xml.name() == QLatin1String("svg");
+    }
+    return root && !xml.hasError();
+}
+
+TEST_F(DBusClientTest, PicturesUnderTheirMimeNamesDecode) {
+    Instance app(home, {"-Embedding", QString::fromStdString(home / "two.vxa")});
+    ASSERT_TRUE(app.WaitOnBus(bus));
+    std::unique_ptr<QDBusInterface> object = app.Object(bus);
+    ASSERT_TRUE(object);
+    const auto svg = GetData(*object, "image/svg+xml");
+    ASSERT_EQ(svg.first, 0);
+    EXPECT_TRUE(IsSvgDocument(svg.second));
+    EXPECT_EQ(svg.second, GetData(*object, "CF_METAFILEPICT").second);
+    QImage png;
+    EXPECT_TRUE(png.loadFromData(GetData(*object, "image/png").second, "PNG"));
+    EXPECT_GT(png.width(), 100);
+    // One page holding both graphs, a whole document.
+    const auto pdf = GetData(*object, "application/pdf");
+    ASSERT_EQ(pdf.first, 0);
+    EXPECT_TRUE(pdf.second.startsWith("%PDF-"));
+    EXPECT_TRUE(pdf.second.trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(pdf.second.count("/Type /Page\n") + pdf.second.count("/Type /Page\r") +
+                  pdf.second.count("/Type /Page "),
+              1);
+}
+
+TEST_F(DBusClientTest, OpenReadsTheFileAndTheLinkNamesIt) {
+    Instance app(home, {"-Embedding"}, true);
+    ASSERT_TRUE(app.WaitOnBus(bus));
+    std::filesystem::create_directory(home / "folder");
+    std::unique_ptr<QDBusInterface> server = app.Server(bus);
+    EXPECT_EQ(Status(*server, "Open", QString::fromStdString(home / "missing.vxp")), 19);
+    EXPECT_EQ(Status(*server, "Open", QString::fromStdString(home / "folder")), 19);
+    const QString cubic = QString::fromStdString(home / "cubic.vxp");
+    ASSERT_EQ(Status(*server, "Open", cubic), 0);
+    std::unique_ptr<QDBusInterface> object = app.Object(bus);
+    ASSERT_TRUE(object);
+    EXPECT_EQ(GetData(*object, "ObjectLink").second,
+              QByteArray("VexoWin\0", 8) + cubic.toUtf8() + QByteArray("\0VexoObject\0\0", 13));
+    const QByteArray native = GetData(*object, "Native").second;
+    EXPECT_TRUE(native.startsWith(" VexoWin ver. 1.1  VXA file\r\n 1\r\n[cubic.vxp]\r\n"));
+    // Saving writes the file it came from.
+    const auto written = std::filesystem::last_write_time(home / "cubic.vxp");
+    QTest::qWait(20);
+    EXPECT_EQ(Status(*app.Document(bus), "Save"), 0);
+    EXPECT_GT(std::filesystem::last_write_time(home / "cubic.vxp"), written);
+}
+
+TEST_F(DBusClientTest, BadNativeDataIsAnsweredWithoutABoxAndTheGraphsStay) {
+    Instance app(home, {"-Embedding", QString::fromStdString(home / "two.vxa")}, true);
+    ASSERT_TRUE(app.WaitOnBus(bus));
+    std::unique_ptr<QDBusInterface> object = app.Object(bus);
+    ASSERT_TRUE(object);
+    // A box would hold the reply until this runs out.
+    object->setTimeout(5000);
+    const QByteArray native = GetData(*object, "Native").second;
+    ASSERT_FALSE(native.isEmpty());
+    for (const QByteArray& bad : {QByteArray("garbage\r\n"), QByteArray(),
+                                  QByteArray(" VexoWin ver. 1.1  VXA file\r\n 2\r\n")}) {
+        QDBusMessage reply = object->call("SetData", QStringLiteral("Native"), bad);
+        ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+        EXPECT_EQ(reply.arguments().value(0).toInt(), 19) << bad.toStdString();
+        EXPECT_EQ(GetData(*object, "Native").second, native) << bad.toStdString();
+    }
+    EXPECT_TRUE(app.Errors().contains("エラー: 不正なファイルです"));
+    // Shown for the user, the window still keeps no call waiting on a box.
+    ASSERT_EQ(object->call("DoVerb", 0, true, false).arguments().value(0).toInt(), 0);
+    QDBusMessage shown = object->call("SetData", QStringLiteral("Native"), QByteArray("junk"));
+    ASSERT_EQ(shown.type(), QDBusMessage::ReplyMessage) << shown.errorMessage().toStdString();
+    EXPECT_EQ(shown.arguments().value(0).toInt(), 19);
+    // Cut short inside the graphs: answered all the same.
+    QDBusMessage truncated =
+        object->call("SetData", QStringLiteral("Native"), native.left(native.size() / 3));
+    EXPECT_EQ(truncated.type(), QDBusMessage::ReplyMessage);
+    // Data that replaces the two graphs does so without asking.
+    QDBusMessage replaced = object->call("SetData", QStringLiteral("Native"), native);
+    ASSERT_EQ(replaced.type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(replaced.arguments().value(0).toInt(), 0);
+    EXPECT_EQ(GetData(*object, "Native").second, native);
+}
+
+TEST_F(DBusClientTest, ACreatedDocumentIsSavedNowhere) {
+    Instance app(home, {"-Embedding"});
+    ASSERT_TRUE(app.WaitOnBus(bus));
+    ASSERT_EQ(Status(*app.Server(bus), "Create", QStringLiteral("Document1")), 0);
+    SignalCounter saved;
+    ASSERT_TRUE(bus.connect(app.name, "/org/vexowin/VexoWin/Document",
+                            "org.vexowin.VexoWin.Document", "Saved", &saved, SLOT(Count())));
+    std::unique_ptr<QDBusInterface> object = app.Object(bus);
+    ASSERT_TRUE(object);
+    GetData(*object, "ObjectLink");  // names the graph "VexoObj.VXP"
+    EXPECT_EQ(Status(*app.Document(bus), "Save"), 0);
+    for (int i = 0; i < 40 && saved.count == 0; ++i) QTest::qWait(50);
+    EXPECT_EQ(saved.count, 1);
+    // Nothing in the server's working directory.
+    for (const char* name : {"VexoObj.VXP", "vexow00.vxp", "Untitled.vxp"})
+        EXPECT_FALSE(std::filesystem::exists(home / name)) << name;
+}
+
+TEST_F(DBusClientTest, ReleasedObjectsAndAClosedDocumentAnswer18) {
+    Instance app(home, {"-Embedding"});
+    ASSERT_TRUE(app.WaitOnBus(bus));
+    ASSERT_EQ(Status(*app.Server(bus), "Create", QStringLiteral("Document1")), 0);
+    std::unique_ptr<QDBusInterface> first = app.Object(bus);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(Status(*first, "Release"), 0);
+    EXPECT_EQ(Status(*first, "Release"), 18);
+    EXPECT_EQ(GetData(*first, "Native").first, 18);
+    EXPECT_EQ(Status(*first, "DoVerb", 0, true), -1);  // three arguments, not two
+    EXPECT_EQ(first->call("DoVerb", 0, true, false).arguments().value(0).toInt(), 18);
+
+    std::unique_ptr<QDBusInterface> second = app.Object(bus);
+    ASSERT_TRUE(second);
+    std::unique_ptr<QDBusInterface> document = app.Document(bus);
+    EXPECT_EQ(Status(*document, "Close"), 1);  // the client is there: wait for its release
+    EXPECT_EQ(GetData(*second, "Native").first, 18);
+    EXPECT_EQ(Status(*document, "Save"), 18);
+    EXPECT_EQ(Status(*document, "Close"), 18);
+    EXPECT_EQ(Status(*document, "SetHostNames", QStringLiteral("Writer"), QStringLiteral("Doc")),
+              18);
+    // The document's Release follows, then the server's, and the program ends.
+    EXPECT_EQ(Status(*document, "Release"), 0);
+    EXPECT_EQ(Status(*app.Server(bus), "Release"), 0);
+    EXPECT_TRUE(app.WaitEnded());
+    EXPECT_EQ(app.process.exitCode(), 0);
+}
+
+// The steps of one way to end a client's use of the program.
+struct Teardown {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> calls;  // object ("server", …), method
+};
+
+TEST_F(DBusClientTest, EveryTeardownOrderEndsTheProgram) {
+    const Teardown orders[] = {
+        {"document Release, server Release", {{"document", "Release"}, {"server", "Release"}}},
+        {"document Release alone", {{"document", "Release"}}},
+        {"Close, Exit", {{"document", "Close"}, {"server", "Exit"}}},
+        {"Exit alone", {{"server", "Exit"}}},
+        {"Close, document Release", {{"document", "Close"}, {"document", "Release"}}},
+    };
+    for (const Teardown& order : orders) {
+        Instance app(home, {"-Embedding"});
+        ASSERT_TRUE(app.WaitOnBus(bus)) << order.name;
+        ASSERT_EQ(Status(*app.Server(bus), "Create", QStringLiteral("Document1")), 0);
+        ASSERT_TRUE(app.Object(bus));
+        for (const auto& [target, method] : order.calls) {
+            std::unique_ptr<QDBusInterface> callee =
+                std::string_view(target) == "server" ? app.Server(bus) : app.Document(bus);
+            const int status = Status(*callee, method);
+            EXPECT_TRUE(status == 0 || status == 1)
+                << order.name << ": " << method << " " << status;
+        }
+        // Still connected, the client has nothing more to do: the program ends.
+        EXPECT_TRUE(app.WaitEnded(5000)) << order.name;
+        EXPECT_EQ(app.process.exitCode(), 0) << order.name;
+    }
 }
 
 }  // namespace

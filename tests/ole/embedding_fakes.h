@@ -34,12 +34,19 @@ class FakeHost final : public EmbeddingHost {
     void PostRevokeServer() override { ++revokePosts; }
     void PostDestroyWindow() override { ++destroyPosts; }
     void PostResize(int width, int height) override { resized = {width, height}; }
+    void PostReleaseServer() override { ++releasePosts; }
+    bool OpenDocumentFile(const std::string& path) override {
+        opened.push_back(path);
+        return set.LoadGraphFile(path, false) == 1;
+    }
     int ScreenDpiX() override { return 96; }
     int ScreenDpiY() override { return 96; }
     void DrawColourSwatches(const std::vector<Colour>& colours) override { swatches = colours; }
     std::optional<std::string> RenderPicture(OleFormat format) override {
         if (!pictureWorks) return std::nullopt;
-        return format == OleFormat::Png ? std::string("\x89PNG") : std::string("<svg/>");
+        if (format == OleFormat::Png) return std::string("\x89PNG");
+        if (format == OleFormat::Pdf) return std::string("%PDF-");
+        return std::string("<svg/>");
     }
 
     ScriptedServices services;
@@ -54,6 +61,8 @@ class FakeHost final : public EmbeddingHost {
     std::string title;
     int revokePosts = 0;
     int destroyPosts = 0;
+    int releasePosts = 0;
+    std::vector<std::string> opened;  // the files OpenDocumentFile was given
     std::pair<int, int> resized{0, 0};
     std::vector<Colour> swatches;
 };

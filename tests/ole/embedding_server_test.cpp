@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "files/graph_file.h"
 #include "ole/native_data.h"
@@ -30,10 +33,24 @@ class EmbeddingServerTest : public ::testing::Test {
         ASSERT_EQ(host.set.LoadGraphFile(dir / name, true), 1);
     }
 
+    // An object of `s` handed out now, the server started first (as an
+    // ordinary start) when no document is registered yet.
+    static int ObjectOf(EmbeddingServer& s) {
+        if (!s.State().documentRegistered) s.StartServer(0, "");
+        int object = 0;
+        s.GetObject("VexoObject", object);
+        return object;
+    }
+    int Object() {
+        if (!server.HasObject(object_)) object_ = ObjectOf(server);
+        return object_;
+    }
+
     TempDirectory dir;
     FakeHost host;
     FakeBus bus;
     EmbeddingServer server;
+    int object_ = 0;
 };
 
 struct StartCase {
@@ -66,7 +83,7 @@ TEST_F(EmbeddingServerTest, EachModeRegistersItsDocumentAtStart) {
 
 TEST_F(EmbeddingServerTest, HiddenStartRegistersADocumentOnlyWhenAClientAsks) {
     using Call = OleStatus (EmbeddingServer::*)(const std::string&);
-    for (Call call : {&EmbeddingServer::Create, &EmbeddingServer::Edit, &EmbeddingServer::Open}) {
+    for (Call call : {&EmbeddingServer::Create, &EmbeddingServer::Edit}) {
         FakeBus freshBus;
         EmbeddingServer s(host, freshBus);
         ASSERT_TRUE(s.StartServer(3, ""));
@@ -106,33 +123,38 @@ TEST_F(EmbeddingServerTest, FormatsWalkInTheirOrderAndAnUnknownOneIsRefused) {
     for (std::string_view f = EmbeddingServer::EnumFormats(""); !f.empty();
          f = EmbeddingServer::EnumFormats(f))
         walk.emplace_back(f);
+    // The four an OLE client knows, in their order, then the MIME names.
     EXPECT_EQ(walk,
-              (std::vector<std::string>{"Native", "OwnerLink", "CF_METAFILEPICT", "ObjectLink"}));
+              (std::vector<std::string>{"Native", "OwnerLink", "CF_METAFILEPICT", "ObjectLink",
+                                        "image/svg+xml", "image/png", "application/pdf"}));
     EXPECT_EQ(EmbeddingServer::EnumFormats("Bitmap"), "");
-    EXPECT_EQ(server.GetData("Bitmap").status, OleStatus::ErrorFormat);
-    EXPECT_EQ(server.SetData("OwnerLink", "x"), OleStatus::ErrorFormat);
-    EXPECT_EQ(server.GetData("CF_METAFILEPICT").bytes, "<svg/>");
-    EXPECT_EQ(server.GetData("image/png").bytes, "\x89PNG");
+    EXPECT_EQ(server.GetData(Object(), "Bitmap").status, OleStatus::ErrorFormat);
+    EXPECT_EQ(server.SetData(Object(), "OwnerLink", "x"), OleStatus::ErrorFormat);
+    EXPECT_EQ(server.SetData(Object(), "image/svg+xml", "<svg/>"), OleStatus::ErrorFormat);
+    EXPECT_EQ(server.GetData(Object(), "CF_METAFILEPICT").bytes, "<svg/>");
+    EXPECT_EQ(server.GetData(Object(), "image/svg+xml").bytes, "<svg/>");
+    EXPECT_EQ(server.GetData(Object(), "image/png").bytes, "\x89PNG");
+    EXPECT_EQ(server.GetData(Object(), "application/pdf").bytes, "%PDF-");
     host.pictureWorks = false;
-    EXPECT_EQ(server.GetData("CF_METAFILEPICT").status, OleStatus::ErrorGeneric);
+    EXPECT_EQ(server.GetData(Object(), "CF_METAFILEPICT").status, OleStatus::ErrorGeneric);
 }
 
 TEST_F(EmbeddingServerTest, LinkDataNamesClassDocumentAndItem) {
     host.set.Current()->fileName.assign("");
-    const std::string link = server.GetData("ObjectLink").bytes;
+    const std::string link = server.GetData(Object(), "ObjectLink").bytes;
     EXPECT_EQ(link, std::string("VexoWin\0VexoObj.VXP\0VexoObject\0\0", 32));
     EXPECT_EQ(host.set.At(0).fileName, "VexoObj.VXP");  // the graph takes the name
 
     host.set.AddGraph();
     host.set.documentName = "/x/all.vxp";
-    EXPECT_EQ(server.GetData("OwnerLink").bytes,
+    EXPECT_EQ(server.GetData(Object(), "OwnerLink").bytes,
               std::string("VexoWin\0/x/all.vxp\0VexoObject\0\0", 31));
 }
 
 TEST_F(EmbeddingServerTest, NativeDataIsTheCombinedFormWithDataAndMakesTheLastGraphCurrent) {
     OpenExample("two.vxa");
     host.set.SelectGraph(0);
-    const OleData data = server.GetData("Native");
+    const OleData data = server.GetData(Object(), "Native");
     ASSERT_EQ(data.status, OleStatus::Ok);
     EXPECT_TRUE(data.bytes.starts_with(" VexoWin ver. 1.1  VXA file\r\n 2\r\n[cubic.vxp]\r\n"));
     EXPECT_NE(data.bytes.find("\r\n[DATA]\r\n[cubic.dat] "), std::string::npos);
@@ -145,14 +167,14 @@ TEST_F(EmbeddingServerTest, NativeDataIsTheCombinedFormWithDataAndMakesTheLastGr
 
 TEST_F(EmbeddingServerTest, NativeDataThatCannotBeMadeAnswers19WithTheFileMessage) {
     host.temporary = dir / "missing";
-    EXPECT_EQ(server.GetData("Native").status, OleStatus::ErrorGeneric);
+    EXPECT_EQ(server.GetData(Object(), "Native").status, OleStatus::ErrorGeneric);
     EXPECT_FALSE(server.State().documentSaved);
     EXPECT_EQ(host.services.messages.size(), 1u);
 }
 
 TEST_F(EmbeddingServerTest, NativeDataSetIntoAnotherInstanceGivesTheSameGraphs) {
     OpenExample("two.vxa");
-    const std::string native = server.GetData("Native").bytes;
+    const std::string native = server.GetData(Object(), "Native").bytes;
 
     TempDirectory other;
     FakeHost otherHost(other);
@@ -161,26 +183,26 @@ TEST_F(EmbeddingServerTest, NativeDataSetIntoAnotherInstanceGivesTheSameGraphs) 
     EmbeddingServer receiver(otherHost, otherBus);
     ASSERT_TRUE(receiver.StartServer(3, ""));
     ASSERT_EQ(receiver.Create("Document1"), OleStatus::Ok);
-    ASSERT_EQ(receiver.SetData("Native", native), OleStatus::Ok);
+    ASSERT_EQ(receiver.SetData(ObjectOf(receiver), "Native", native), OleStatus::Ok);
     EXPECT_TRUE(otherHost.services.messages.empty());
     ASSERT_EQ(otherHost.set.Count(), 2);
     EXPECT_EQ(otherBus.changed, 1);
     EXPECT_TRUE(otherHost.set.documentName.empty());  // not the deleted temporary file
     // The same graph files and the same data, block for block.
-    EXPECT_EQ(receiver.GetData("Native").bytes, native);
+    EXPECT_EQ(receiver.GetData(ObjectOf(receiver), "Native").bytes, native);
 }
 
 TEST_F(EmbeddingServerTest, GarbledTruncatedOrHugeNativeDataIsRefusedAndTheGraphsStay) {
     OpenExample("cubic.vxp");
-    const std::string native = server.GetData("Native").bytes;
-    const std::string before = server.GetData("Native").bytes;
-    EXPECT_EQ(server.SetData("Native", "garbage\r\n"), OleStatus::ErrorGeneric);
+    const std::string native = server.GetData(Object(), "Native").bytes;
+    const std::string before = server.GetData(Object(), "Native").bytes;
+    EXPECT_EQ(server.SetData(Object(), "Native", "garbage\r\n"), OleStatus::ErrorGeneric);
     EXPECT_EQ(host.services.MessageTexts(), std::vector<std::string>{"不正なファイルです"});
     EXPECT_EQ(host.set.Count(), 1);
     // Cut inside the graph block: read as far as it goes, never past it.
-    server.SetData("Native", native.substr(0, native.size() / 3));
+    server.SetData(Object(), "Native", native.substr(0, native.size() / 3));
     EXPECT_GE(host.set.Count(), 1);
-    EXPECT_EQ(server.SetData("Native", std::string(kMaxNativeData + 1, ' ')),
+    EXPECT_EQ(server.SetData(Object(), "Native", std::string(kMaxNativeData + 1, ' ')),
               OleStatus::ErrorMemory);
 }
 
@@ -190,7 +212,7 @@ TEST_F(EmbeddingServerTest, ChangesClearTheSavedFlagAndTellTheClient) {
     server.CheckForChanges();
     EXPECT_EQ(bus.changed, 0);
 
-    ASSERT_EQ(server.GetData("Native").status, OleStatus::Ok);
+    ASSERT_EQ(server.GetData(Object(), "Native").status, OleStatus::Ok);
     EXPECT_TRUE(server.State().documentSaved);
     host.set.Current()->magnification = 150;
     server.CheckForChanges();
@@ -256,14 +278,21 @@ TEST_F(EmbeddingServerTest, DocumentCallsReachTheWindow) {
     // 2540 hundredths of a millimetre are one inch: 96 pixels.
     EXPECT_EQ(server.SetDocDimensions(0, 5080, 2540, 0), OleStatus::Ok);
     EXPECT_EQ(host.resized, std::make_pair(96, 192));
+    // With top < bottom the rectangle is taken with y downwards, anywhere.
+    for (auto [left, top, right, bottom] :
+         {std::array{0, 0, 2540, 5080}, std::array{1270, 2540, 3810, 7620}}) {
+        host.resized = {0, 0};
+        EXPECT_EQ(server.SetDocDimensions(left, top, right, bottom), OleStatus::Ok);
+        EXPECT_EQ(host.resized, std::make_pair(96, 192)) << left << " " << top;
+    }
     std::vector<Colour> palette(100, 0x0000FF);
     EXPECT_EQ(server.SetDocColorScheme(palette), OleStatus::Ok);
     EXPECT_EQ(host.swatches.size(), 64u);
     EXPECT_EQ(server.ExecuteDocument("[Print]"), OleStatus::Ok);
     EXPECT_EQ(host.title, "[Print]");
-    EXPECT_EQ(server.DoVerb(0, true, true), OleStatus::Ok);
+    EXPECT_EQ(server.DoVerb(Object(), 0, true, true), OleStatus::Ok);
     EXPECT_TRUE(host.shown && host.focused);
-    EXPECT_EQ(server.DoVerb(0, false, false), OleStatus::Ok);
+    EXPECT_EQ(server.DoVerb(Object(), 0, false, false), OleStatus::Ok);
     EXPECT_FALSE(host.shown);
     EXPECT_TRUE(EmbeddingServer::QueryProtocol("StdFileEditing"));
     EXPECT_TRUE(EmbeddingServer::QueryProtocol("StdExecute"));
@@ -271,6 +300,7 @@ TEST_F(EmbeddingServerTest, DocumentCallsReachTheWindow) {
 }
 
 TEST_F(EmbeddingServerTest, ObjectBlocksAreLimited) {
+    ASSERT_TRUE(server.StartServer(0, ""));
     int object = 0;
     for (int i = 0; i < 64; ++i) ASSERT_EQ(server.GetObject("", object), OleStatus::Ok);
     EXPECT_EQ(server.GetObject("", object), OleStatus::ErrorMemory);
@@ -288,6 +318,163 @@ TEST_F(EmbeddingServerTest, ATemplateIsReadOnlyFromAPlainFileOfThisUser) {
                              std::filesystem::path(dir.path()).filename().string() + "/cubic.vxp"),
               OleStatus::ErrorGeneric);
     EXPECT_EQ(server.CreateFromTemplate("Doc", dir / "cubic.vxp"), OleStatus::Ok);
+}
+
+TEST_F(EmbeddingServerTest, OpenReadsTheFileAsTheStartFileIsReadAndTheLinkNamesIt) {
+    for (const char* file : {"cubic.vxp", "cubic.dat"})
+        std::filesystem::copy_file(std::string(VEXO_EXAMPLES) + "/" + file, dir / file);
+    std::filesystem::create_directory(dir / "folder");
+    ASSERT_TRUE(server.StartServer(3, ""));
+    // Missing, a directory, relative, with a ".." component: nothing read, no document.
+    for (const std::string& path : {dir / "missing.vxp", dir / "folder", std::string("cubic.vxp"),
+                                    dir.path() + "/folder/../cubic.vxp"}) {
+        EXPECT_EQ(server.Open(path), OleStatus::ErrorGeneric) << path;
+        EXPECT_FALSE(server.State().documentRegistered) << path;
+    }
+    EXPECT_TRUE(host.opened.empty());
+
+    const std::string cubic = dir / "cubic.vxp";
+    ASSERT_EQ(server.Open(cubic), OleStatus::Ok);
+    EXPECT_EQ(host.opened, std::vector<std::string>{cubic});
+    EXPECT_TRUE(server.State().documentRegistered);
+    EXPECT_EQ(server.State().documentName, cubic);
+    EXPECT_EQ(host.set.At(0).fileName, cubic);
+    EXPECT_EQ(server.GetData(Object(), "ObjectLink").bytes,
+              std::string("VexoWin\0", 8) + cubic + std::string("\0VexoObject\0\0", 13));
+    // What was read is not a change of the client's document.
+    server.CheckForChanges();
+    EXPECT_EQ(bus.changed, 0);
+}
+
+TEST_F(EmbeddingServerTest, AFileThatIsNoGraphAnswers19AndTheGraphsStay) {
+    const std::string junk = dir / "junk.vxp";
+    std::ofstream(junk) << "no graph here\r\n";
+    ASSERT_TRUE(server.StartServer(3, ""));
+    EXPECT_EQ(server.Open(junk), OleStatus::ErrorGeneric);
+    EXPECT_EQ(host.set.Count(), 1);
+    EXPECT_EQ(host.services.MessageTexts(), std::vector<std::string>{"不正なファイルです"});
+}
+
+TEST_F(EmbeddingServerTest, SaveWritesOnlyAFileOfTheDocumentsOwn) {
+    // Created: the graph's "vexow00.vxp" names no file of the document's; it
+    // is written nowhere, the client is told it is saved.
+    ASSERT_TRUE(server.StartServer(3, ""));
+    ASSERT_EQ(server.Create("Document1"), OleStatus::Ok);
+    const std::string relative = host.set.At(0).fileName.str();
+    ASSERT_FALSE(relative.starts_with('/'));
+    ASSERT_FALSE(std::filesystem::exists(relative));
+    EXPECT_EQ(server.Save(), OleStatus::Ok);
+    EXPECT_FALSE(std::filesystem::exists(relative));
+    EXPECT_EQ(bus.saved, 1);
+    EXPECT_TRUE(server.State().documentSaved);
+    // Nor after the link data gave the graph its "VexoObj.VXP".
+    server.GetData(Object(), "OwnerLink");
+    EXPECT_EQ(server.Save(), OleStatus::Ok);
+    EXPECT_FALSE(std::filesystem::exists("VexoObj.VXP"));
+
+    // Opened from a file: that file is written.
+    for (const char* file : {"cubic.vxp", "cubic.dat"})
+        std::filesystem::copy_file(std::string(VEXO_EXAMPLES) + "/" + file, dir / file);
+    ASSERT_EQ(server.Open(dir / "cubic.vxp"), OleStatus::Ok);
+    host.set.Current()->magnification = 150;
+    EXPECT_EQ(server.Save(), OleStatus::Ok);
+    FakeHost reader(dir);
+    ASSERT_EQ(reader.set.LoadGraphFile(dir / "cubic.vxp", true), 1);
+    EXPECT_EQ(reader.set.At(0).magnification, 150);
+}
+
+TEST_F(EmbeddingServerTest, NativeDataNamesNoFileOfTheDocumentsOwn) {
+    OpenExample("two.vxa");
+    EXPECT_TRUE(DocumentHasFile(host.set));
+    const std::string native = server.GetData(Object(), "Native").bytes;
+    FakeHost other(dir);
+    other.set.AddGraph();
+    ASSERT_EQ(LoadNativeData(other.set, native, dir.path()), NativeLoad::Loaded);
+    EXPECT_FALSE(DocumentHasFile(other.set));
+}
+
+TEST_F(EmbeddingServerTest, WhatWasReleasedAnswers18) {
+    ASSERT_TRUE(server.StartServer(3, ""));
+    ASSERT_EQ(server.Create("Document1"), OleStatus::Ok);
+    int object = 0;
+    ASSERT_EQ(server.GetObject("VexoObject", object), OleStatus::Ok);
+    ASSERT_EQ(server.ReleaseObject(object), OleStatus::Ok);
+    const OleStatus released = OleStatus::ErrorHandle;
+    EXPECT_EQ(server.ReleaseObject(object), released);
+    EXPECT_EQ(server.Show(object, true), released);
+    EXPECT_EQ(server.DoVerb(object, 0, true, false), released);
+    EXPECT_EQ(server.GetData(object, "Native").status, released);
+    EXPECT_EQ(server.SetData(object, "Native", "x"), released);
+    EXPECT_EQ(server.SetTargetDevice(object), released);
+    EXPECT_EQ(server.SetBounds(object), released);
+    EXPECT_EQ(server.SetObjectColorScheme(object), released);
+    EXPECT_FALSE(host.shown);
+
+    // The document after Close: its objects are gone with it.
+    ASSERT_EQ(server.GetObject("VexoObject", object), OleStatus::Ok);
+    ASSERT_EQ(server.Close(), OleStatus::Ok);
+    EXPECT_EQ(server.GetData(object, "Native").status, released);
+    EXPECT_EQ(server.Save(), released);
+    EXPECT_EQ(server.Close(), released);
+    EXPECT_EQ(server.SetHostNames("Writer", "Report"), released);
+    EXPECT_EQ(server.SetDocDimensions(0, 100, 100, 0), released);
+    EXPECT_EQ(server.GetObject("VexoObject", object), released);
+    EXPECT_EQ(server.SetDocColorScheme({}), released);
+    EXPECT_EQ(server.ExecuteDocument("[x]"), released);
+    // Its Release follows the Close, once.
+    EXPECT_EQ(server.ReleaseDocument(), OleStatus::Ok);
+    EXPECT_EQ(server.ReleaseDocument(), released);
+
+    // The server after its Release.
+    EXPECT_EQ(server.Release(), OleStatus::Ok);
+    EXPECT_EQ(server.Release(), released);
+    EXPECT_EQ(server.Exit(), released);
+    EXPECT_EQ(server.Create("Again"), released);
+    EXPECT_EQ(server.ExecuteServer(), released);
+}
+
+TEST_F(EmbeddingServerTest, EveryTeardownOrderReachesTheRelease) {
+    // The document released without Close: revoked with its objects, then the
+    // class, and the server's own Release is posted.
+    ASSERT_TRUE(server.StartServer(3, ""));
+    ASSERT_EQ(server.Create("Document1"), OleStatus::Ok);
+    int object = 0;
+    ASSERT_EQ(server.GetObject("VexoObject", object), OleStatus::Ok);
+    EXPECT_EQ(server.ReleaseDocument(), OleStatus::Ok);
+    EXPECT_FALSE(server.State().documentRegistered);
+    EXPECT_FALSE(server.HasObject(object));
+    EXPECT_EQ(bus.documentRevocations, 1);
+    EXPECT_EQ(host.revokePosts, 1);
+    server.RevokeServerForRelease();
+    EXPECT_EQ(server.State().stage, ServerStage::ClassRevoked);
+    EXPECT_EQ(host.releasePosts, 1);
+    // Once the class is revoked nothing new is served, but the Release is taken.
+    EXPECT_EQ(server.Open(dir / "cubic.vxp"), OleStatus::ErrorHandle);
+    EXPECT_EQ(server.Edit("Document2"), OleStatus::ErrorHandle);
+    EXPECT_EQ(server.Release(), OleStatus::Ok);
+    EXPECT_EQ(host.destroyPosts, 1);
+
+    // Exit alone, and Close then Exit: the window is destroyed.
+    for (bool closeFirst : {false, true}) {
+        FakeHost fresh(dir);
+        FakeBus freshBus;
+        EmbeddingServer s(fresh, freshBus);
+        ASSERT_TRUE(s.StartServer(3, ""));
+        ASSERT_EQ(s.Create("Document1"), OleStatus::Ok);
+        if (closeFirst) EXPECT_EQ(s.Close(), OleStatus::Ok);
+        EXPECT_EQ(s.Exit(), OleStatus::Ok);
+        EXPECT_EQ(fresh.destroyPosts, 1) << closeFirst;
+    }
+
+    // A Release that came before the posted revocation needs no second one.
+    FakeHost fresh(dir);
+    EmbeddingServer s(fresh, bus);
+    ASSERT_TRUE(s.StartServer(3, ""));
+    ASSERT_EQ(s.Create("Document1"), OleStatus::Ok);
+    ASSERT_EQ(s.ReleaseDocument(), OleStatus::Ok);
+    ASSERT_EQ(s.Release(), OleStatus::Ok);
+    s.RevokeServerForRelease();
+    EXPECT_EQ(fresh.releasePosts, 0);
 }
 
 }  // namespace
