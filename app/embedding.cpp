@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "ole/native_data.h"
 #include "ole/qt/dbus_embedding_bus.h"
+#include "ole/registration.h"
 
 namespace vexo {
 
@@ -43,14 +44,18 @@ Embedding::~Embedding() {
 }
 
 bool Embedding::Start(const std::string& documentName) {
+    const std::string program = QCoreApplication::applicationFilePath().toStdString();
+    // Opening files from the desktop and its thumbnails need no bus: the
+    // registration is written for this user, where no working one is
+    // installed, whether there is a bus or not.
+    WriteRegistration(CurrentDataFolders(), program);
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() && embeddingMode_ == 0) {
         std::fputs("vexowin: no session bus; graphs cannot be embedded in other programs\n",
                    stderr);
         return true;
     }
-    bus_ = std::make_unique<DBusEmbeddingBus>(
-        bus, QCoreApplication::applicationFilePath().toStdString(), embeddingMode_);
+    bus_ = std::make_unique<DBusEmbeddingBus>(bus, program, embeddingMode_);
     server_ = std::make_unique<EmbeddingServer>(*this, *bus_);
     bus_->Attach(*server_);
     if (server_->StartServer(embeddingMode_, documentName)) return true;

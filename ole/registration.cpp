@@ -2,6 +2,7 @@
 #include "ole/registration.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -63,17 +64,78 @@ std::string WithMarker(std::string_view file, std::string text) {
     return "# " + std::string(kMarker) + "\n" + text;
 }
 
-bool PresentIn(const std::string& folder, std::string_view file) {
+bool IsRegularFile(const std::string& path) {
     struct stat info {};
-    const std::string path = folder + "/" + std::string(file);
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool Present(const DataFolders& folders, std::string_view file) {
-    if (!folders.home.empty() && PresentIn(folders.home, file)) return true;
+// The copy of `file` the desktop reads: the first of the user's folder and
+// the system's folders that holds it; empty when none does.
+std::string CopyInUse(const DataFolders& folders, std::string_view file) {
+    if (!folders.home.empty() && IsRegularFile(folders.home + "/" + std::string(file)))
+        return folders.home + "/" + std::string(file);
     for (const std::string& folder : folders.dirs)
-        if (PresentIn(folder, file)) return true;
-    return false;
+        if (IsRegularFile(folder + "/" + std::string(file)))
+            return folder + "/" + std::string(file);
+    return {};
+}
+
+// A registered file's text; empty when it cannot be read or is beyond any
+// registration file's size.
+std::string TextOf(const std::string& path) {
+    std::string text;
+    ReadWholeFile(path, 1 << 20, text);
+    return text;
+}
+
+enum class CopyState { Missing, Works, UsersOwn, Broken };
+
+CopyState StateOf(const DataFolders& folders, std::string_view file) {
+    const std::string path = CopyInUse(folders, file);
+    if (path.empty()) return CopyState::Missing;
+    const std::string text = TextOf(path);
+    const bool marked = text.substr(0, kMarkerReach).find(kMarker) != std::string::npos;
+    const bool inHome = !folders.home.empty() && path.starts_with(folders.home + "/");
+    if (!marked && inHome) return CopyState::UsersOwn;
+    if (file == kMimePackage || file == kIcon) return CopyState::Works;
+    return CanRun(ExecProgram(file, text)) ? CopyState::Works : CopyState::Broken;
+}
+
+// A desktop entry's string value with its escapes undone (\s, \n, \t, \r, \\).
+std::string UnescapeString(std::string_view value) {
+    std::string text;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\' || i + 1 == value.size()) {
+            text += value[i];
+            continue;
+        }
+        const char next = value[++i];
+        text += next == 's'   ? ' '
+                : next == 'n' ? '\n'
+                : next == 't' ? '\t'
+                : next == 'r' ? '\r'
+                              : next;
+    }
+    return text;
+}
+
+// The first word of a command line, quoted as QuoteExecArgument quotes it.
+std::string FirstWord(std::string_view line) {
+    std::string word;
+    bool quoted = false;
+    std::size_t i = line.find_first_not_of(' ');
+    for (; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == ' ' && !quoted) break;
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == '\\' && i + 1 < line.size()) {
+            word += line[++i];
+        } else {
+            word += c;
+        }
+    }
+    return word;
 }
 
 bool WriteFile(const std::string& path, const std::string& text) {
@@ -118,9 +180,36 @@ std::string RegistrationText(std::string_view file, const std::string& programPa
     return WithMarker(file, std::move(text));
 }
 
+std::string ExecProgram(std::string_view file, std::string_view text) {
+    std::size_t at = text.starts_with("Exec=") ? 0 : text.find("\nExec=");
+    if (at == std::string_view::npos) return {};
+    at = text.find('=', at) + 1;
+    std::string_view value = text.substr(at, text.find('\n', at) - at);
+    if (value.ends_with('\r')) value.remove_suffix(1);
+    if (file == kBusService) return FirstWord(value);
+    std::string program = FirstWord(UnescapeString(value));
+    for (std::size_t percent = 0; (percent = program.find("%%", percent)) != std::string::npos;)
+        program.erase(percent++, 1);
+    return program;
+}
+
+bool CanRun(const std::string& program) {
+    if (program.empty()) return false;
+    auto runnable = [](const std::string& path) {
+        return IsRegularFile(path) && ::access(path.c_str(), X_OK) == 0;
+    };
+    if (program.find('/') != std::string::npos) return runnable(program);
+    const char* path = std::getenv("PATH");
+    for (const std::string& folder : SplitFolders(path ? path : "/usr/local/bin:/usr/bin:/bin"))
+        if (runnable(folder + "/" + program)) return true;
+    return false;
+}
+
 bool IsRegistered(const DataFolders& folders) {
-    for (std::string_view file : kFiles)
-        if (!Present(folders, file)) return false;
+    for (std::string_view file : kFiles) {
+        const CopyState state = StateOf(folders, file);
+        if (state == CopyState::Missing || state == CopyState::Broken) return false;
+    }
     return true;
 }
 
@@ -129,7 +218,8 @@ bool WriteRegistration(const DataFolders& folders, const std::string& programPat
     if (programPath.find_first_of("\r\n") != std::string::npos) return false;
     bool wrote = false;
     for (std::string_view file : kFiles) {
-        if (Present(folders, file)) continue;
+        const CopyState state = StateOf(folders, file);
+        if (state == CopyState::Works || state == CopyState::UsersOwn) continue;
         wrote = WriteFile(folders.home + "/" + std::string(file),
                           RegistrationText(file, programPath)) ||
                 wrote;

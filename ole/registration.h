@@ -25,12 +25,24 @@ std::string QuoteExecArgument(std::string_view program);
 // program at `programPath`, marked as written by the program.
 std::string RegistrationText(std::string_view file, const std::string& programPath);
 
-// Whether every registered file is present in one of the data folders.
+// The program the Exec line of registered file `file` starts, its quoting
+// and escapes undone; empty when `text` has no Exec line.
+std::string ExecProgram(std::string_view file, std::string_view text);
+
+// Whether `program` names an executable file: a path as it stands, a bare
+// name looked up in PATH.
+bool CanRun(const std::string& program);
+
+// Whether the desktop has a working copy of every registered file: the copy
+// it reads (the user's folder first, then the system's, in order) is the
+// user's own (a file in the user's folder that the program did not write),
+// or names in its Exec line a program that can run, or has no Exec line.
 bool IsRegistered(const DataFolders& folders);
 
-// Writes each registered file that no data folder holds into the user's,
-// then rebuilds the desktop's caches where the tools are installed. True
-// when every file is present afterwards. A program path that an Exec line
+// Writes each registered file the desktop has no working copy of into the
+// user's folder (replacing a copy the program wrote before, never the user's
+// own), then rebuilds the desktop's caches where the tools are installed.
+// True when every file works afterwards. A program path that an Exec line
 // cannot hold (a line break) writes nothing.
 bool WriteRegistration(const DataFolders& folders, const std::string& programPath);
 

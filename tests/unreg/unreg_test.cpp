@@ -29,7 +29,7 @@ class UnregTest : public ::testing::Test {
     TempDirectory home;
     TempDirectory system;  // no system-wide registration
     test::EnvironmentOverride environment;
-    const std::string program = "/opt/vexo/bin/vexowin";
+    const std::string program = "/bin/sh";  // a program that is there
 };
 
 TEST_F(UnregTest, RemovesTheRegistrationAndTheNextStartWritesItAgain) {
