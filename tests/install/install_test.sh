@@ -26,7 +26,7 @@ check_install() {
   [ "$(exec_of "$share/dbus-1/services/org.vexowin.VexoWin.service")" = "$bus_exec -Embedding" ] ||
     fail "$root: D-Bus service: $(exec_of "$share/dbus-1/services/org.vexowin.VexoWin.service")"
   for file in mime/packages/vexowin.xml icons/hicolor/scalable/apps/vexowin.svg \
-              vexowin/vexowin.VXP vexowin/examples/cubic.vxp; do
+              vexowin/vexowin.VXP vexowin/examples/cubic.vxp man/man1/vexowin.1 man/man1/vexounrg.1; do
     [ -f "$share/$file" ] || fail "$root: $file missing"
   done
   [ -x "$root/bin/vexounrg" ] || fail "$root: vexounrg missing"
