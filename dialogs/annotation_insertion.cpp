@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "analysis/entry_choice.h"
+#include "dialogs/bound_dialog.h"
 #include "dialogs/dot_dialog.h"
 #include "dialogs/shape_dialogs.h"
 #include "dialogs/text_dialog.h"
@@ -342,7 +343,7 @@ void InsertLegend(Insertion& at) {
     EditTextItem(at, index, LegendText(chosen), true, true);
 }
 
-std::string ClipboardTextForTitle(std::string_view utf8) {
+std::string ClipboardTextForTitle(std::string_view utf8, bool* cut) {
     // No text record holds more than 511 characters; each takes at most 4 bytes of UTF-8.
     std::string_view head = utf8.substr(0, std::min(utf8.find('\0'), 4 * kTitleTextSize));
     std::size_t bad = head.size();
@@ -350,6 +351,7 @@ std::string ClipboardTextForTitle(std::string_view utf8) {
     if (!cp932) cp932 = Utf8ToCp932(head.substr(0, std::min(bad, head.size())));
     if (!cp932) return {};
     std::string text = cp932->substr(0, CharBoundaryPrefix(*cp932, kTitleTextSize - 1));
+    if (cut) *cut = text.size() < cp932->size();
     for (char& c : text) {
         if (c == '\r') c = '\\';
         if (c == '\n') c = 'n';
@@ -362,8 +364,10 @@ void PasteTextFromClipboard(Insertion& at) {
     if (index < 0) return;
     const std::optional<std::string> clipboard = GetClipboardText(at.services);
     if (!clipboard) return;
-    const std::string text = ClipboardTextForTitle(*clipboard);
+    bool cut = false;
+    const std::string text = ClipboardTextForTitle(*clipboard, &cut);
     if (text.empty()) return;
+    if (cut) at.services.SetStatusText(1, TextCutNote(kTitleTextSize - 1));
     EditTextItem(at, index, text, true, true);
 }
 

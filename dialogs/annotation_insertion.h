@@ -117,9 +117,11 @@ void InsertLegend(Insertion& at);
 // The clipboard's text as a text record holds it, in code page 932: every CR
 // written "\" and every LF "n", at most 511 bytes, cut before a character
 // that does not fit or that code page 932 cannot hold (and at a NUL).
-std::string ClipboardTextForTitle(std::string_view utf8);
+// `cut`, when given, tells whether the text was longer than 511 bytes.
+std::string ClipboardTextForTitle(std::string_view utf8, bool* cut = nullptr);
 // Edits a new text holding the clipboard's text, placing allowed; nothing
-// when the clipboard holds no text or the text table is full.
+// when the clipboard holds no text or the text table is full. A text cut to
+// 511 bytes is noted in status field 1.
 void PasteTextFromClipboard(Insertion& at);
 
 }  // namespace vexo

@@ -15,6 +15,9 @@
 
 namespace vexo {
 
+// The note the status bar shows when an edit was cut to a field's `limit` bytes.
+std::string TextCutNote(std::size_t limit);
+
 // One radio button: the group's field and the value this button stands for.
 // The button is checked while *field == value; choosing it sets the field.
 struct RadioBinding {
@@ -57,6 +60,18 @@ class BoundDialog : public DialogModel {
     // the field does not exist or `text` is longer than its limit, as a
     // limited edit field refuses further typing.
     bool SetText(int control, std::string_view text);
+
+    // What an edit of field `control` into `edited` (typing, a paste) leaves
+    // in the field: the text as edited when it fits the limit; otherwise the
+    // part before and after the change as they were, with as much of what
+    // was put in between as fits, cut at a character boundary. `inserted` is
+    // where that part ends (bytes), for the cursor; the text's end when it fits.
+    struct TextEntry {
+        bool taken = false;  // the field exists and now holds `edited` or its cut
+        bool cut = false;    // something of the edit was left out
+        std::size_t inserted = 0;
+    };
+    TextEntry EnterText(int control, std::string_view edited);
 
     // The message naming the field and its range when the text of number
     // field `control` is not a number of its range; nullopt when it is, or

@@ -94,17 +94,31 @@ int OpenFrameDialog(Services& services, GraphSetView& view, Graph& graph) {
     return 1;
 }
 
-// The frame lies on a page of at most 300 mm each way.
+namespace {
+
+// The largest size (mm) that keeps a frame starting at `position` (a
+// millimetre text) within the page edge at 320 mm, and within 280 mm.
+double LargestSpanMm(const std::string& position) {
+    const int start =
+        std::clamp(static_cast<int>(ReadMillimetreText(position)), kFrameMinimum, kFrameMaximum);
+    return std::min(kFrameMaximum, kFrameSumLimit - start) / 100.0;
+}
+
+}  // namespace
+
+// The limits storing would clamp to, told before anything is clamped: each
+// margin 10 … 280 mm, and a width or height that ends at the page edge.
 std::optional<NumberField> FrameDialog::Number(int control) const {
+    constexpr double kLow = kFrameMinimum / 100.0, kHigh = kFrameMaximum / 100.0;
     switch (control) {
         case kFrameLeft:
-            return NumberField{"Left margin", MillimetreRange(0, 300)};
+            return NumberField{"Left margin", MillimetreRange(kLow, kHigh)};
         case kFrameTop:
-            return NumberField{"Top margin", MillimetreRange(0, 300)};
+            return NumberField{"Top margin", MillimetreRange(kLow, kHigh)};
         case kFrameWidth:
-            return NumberField{"Width", MillimetreRange(1, 300)};
+            return NumberField{"Width", MillimetreRange(kLow, LargestSpanMm(left))};
         case kFrameHeight:
-            return NumberField{"Height", MillimetreRange(1, 300)};
+            return NumberField{"Height", MillimetreRange(kLow, LargestSpanMm(top))};
         case kFrameLineWidth:
             return NumberField{"線幅", MillimetreRange(0, kMaxLineWidthMm)};
         default:

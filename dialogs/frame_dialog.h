@@ -60,6 +60,8 @@ class FrameDialog final : public BoundDialog {
     void Store();
 
     std::string* Text(int control) override;
+    // Margins 10 … 280 mm; the width and height up to the page edge at 320 mm
+    // from the margin typed (and at most 280 mm), so the form names the limit.
     std::optional<NumberField> Number(int control) const override;
     std::optional<RadioBinding> Radio(int control) override;
     bool Press(int control) override;

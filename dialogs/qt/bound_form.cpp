@@ -15,6 +15,7 @@
 #include "dialogs/qt/model_form.h"
 #include "dialogs/qt/number_validator.h"
 #include "platform/encoding.h"
+#include "platform/services.h"
 
 namespace vexo {
 
@@ -35,6 +36,8 @@ int ControlNumber(const QWidget& widget) {
 }
 
 namespace {
+
+constexpr int kUnlimitedEdit = 32767;  // QLineEdit's own default
 
 // Enter in a list box runs the list's action instead of pressing OK.
 class ListEnterFilter final : public QObject {
@@ -87,6 +90,9 @@ void BoundForm::BindControl(QWidget* widget, int control) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         if (std::optional<NumberField> number = model_.Number(control))
             edit->setValidator(new NumberValidator(edit, number->range));
+        // The model's byte limit decides, and says when it cuts; the edit's own
+        // limit in characters would cut a paste silently.
+        if (model_.TextLimit(control) > 0) edit->setMaxLength(kUnlimitedEdit);
         connect(edit, &QLineEdit::textEdited, this,
                 [this, control, edit](const QString& text) { TextEdited(control, edit, text); });
     } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
@@ -118,10 +124,22 @@ void BoundForm::BindControl(QWidget* widget, int control) {
 
 void BoundForm::TextEdited(int control, QWidget* edit, const QString& text) {
     std::optional<std::string> bytes = Cp932Of(text);
-    if (!bytes || !model_.SetText(control, *bytes)) {
-        // A limited edit takes no more; a character the records cannot hold is refused.
+    const BoundDialog::TextEntry entry =
+        bytes ? model_.EnterText(control, *bytes) : BoundDialog::TextEntry{};
+    if (!entry.taken) {
+        // A character the records cannot hold is refused.
         Refresh();
         return;
+    }
+    if (entry.cut) {
+        // Too long for the field: what fits was taken; the user is told so.
+        Refresh();
+        const std::string* kept = model_.Text(control);
+        auto* line = static_cast<QLineEdit*>(edit);
+        line->setCursorPosition(
+            static_cast<int>(Cp932Text(std::string_view(*kept).substr(0, entry.inserted)).size()));
+        if (Services* services = DialogFormServices())
+            services->SetStatusText(1, TextCutNote(model_.TextLimit(control)));
     }
     if (model_.Press(control)) Refresh(edit);
 }

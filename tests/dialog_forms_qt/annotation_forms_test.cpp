@@ -2,6 +2,7 @@
 // "SetLegend", "SET_DOT", "SET_ARROW", "SET_RECTANGLE", "SET_GRAFILE" and
 // "SET_TRIMING" exists and shows and writes its field; the delete and place
 // buttons end with their outcomes; the reference list and the label follow.
+#include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -60,6 +61,46 @@ TEST_F(AnnotationFormTest, TextFormBindsEveryControl) {
         Ok(d);
     });
     EXPECT_EQ(ending, DialogEnding::Ok);
+}
+
+// A paste that does not fit the 511 bytes of a text is cut where a character
+// ends, the status bar says so, and the cursor stands after what was taken.
+TEST_F(AnnotationFormTest, TextFormCutsAPasteTooLongAndSaysSo) {
+    PrepareTitle(*graph, 2);
+    graph->titles[2].text.assign("ab");
+    TextDialog model(services, *graph, 2);
+    SetDialogFormServices(&services);
+    std::string wide;
+    for (int i = 0; i < 300; ++i) wide += "字";
+    Drive(model, [&](QDialog& d) {
+        auto& edit = Control<QLineEdit>(d, kTextString);
+        edit.setCursorPosition(1);
+        QApplication::clipboard()->setText(QString::fromUtf8(wide));
+        edit.paste();
+        EXPECT_EQ(model.text.size(), 510u);  // "a", 254 double-byte characters, "b"
+        EXPECT_EQ(model.text.front(), 'a');
+        EXPECT_EQ(model.text.back(), 'b');
+        EXPECT_EQ(edit.text().size(), 256);
+        EXPECT_EQ(edit.cursorPosition(), 255);
+        EXPECT_EQ(services.statusText[1], "511バイトを超える分を切り捨てました");
+
+        // Plain letters longer than the field: the first 511 bytes.
+        services.statusText.clear();
+        edit.selectAll();
+        QApplication::clipboard()->setText(QString(600, QLatin1Char('x')));
+        edit.paste();
+        EXPECT_EQ(model.text, std::string(511, 'x'));
+        EXPECT_EQ(services.statusText[1], "511バイトを超える分を切り捨てました");
+        // A paste that fits says nothing.
+        services.statusText.clear();
+        edit.selectAll();
+        QApplication::clipboard()->setText("short");
+        edit.paste();
+        EXPECT_EQ(model.text, "short");
+        EXPECT_EQ(services.statusText.count(1), 0u);
+        Ok(d);
+    });
+    SetDialogFormServices(nullptr);
 }
 
 TEST_F(AnnotationFormTest, TextFormOkTakesTheSelectedReferenceFirst) {

@@ -97,7 +97,7 @@ TEST(FrameForm, EveryControlReachesItsField) {
                                                       {kFrameLineWidth, &model.lineWidth}};
         int n = 0;
         for (auto [control, field] : edits) {
-            const QString typed = QString::number(1 + n++) + ".5";
+            const QString typed = QString::number(control == kFrameLineWidth ? 1 : 11 + n++) + ".5";
             Type(d, control, typed);
             EXPECT_EQ(*field, typed.toStdString()) << control;
         }
@@ -113,6 +113,29 @@ TEST(FrameForm, EveryControlReachesItsField) {
     });
     EXPECT_EQ(ending, DialogEnding::Ok);
     EXPECT_EQ(services.colourRequests.size(), 2u);
+}
+
+// A width past the page edge is named at OK, with its limit, and the form stays.
+TEST(FrameForm, AWidthPastThePageEdgeIsNamedAndTheFormStays) {
+    ScriptedServices services;
+    SetDialogFormServices(&services);
+    std::unique_ptr<Graph> graph = CreateGraph("A.VXP");
+    FrameDialog model(services, *graph);
+    const DialogEnding ending = Drive(model, [&](QDialog& d) {
+        Type(d, kFrameLeft, "200");
+        Type(d, kFrameWidth, "150");
+        Ok(d);
+        ASSERT_TRUE(d.isVisible());
+        EXPECT_EQ(services.MessageTexts(),
+                  std::vector<std::string>{"「Width」には 10 ～ 120 の数値を入力してください。"});
+        EXPECT_EQ(d.focusWidget(), &Control<QLineEdit>(d, kFrameWidth));
+        Type(d, kFrameWidth, "120");
+        Ok(d);
+    });
+    SetDialogFormServices(nullptr);
+    EXPECT_EQ(ending, DialogEnding::Ok);
+    EXPECT_EQ(model.left, "200");
+    EXPECT_EQ(model.width, "120");
 }
 
 TEST(SubscriptForm, EveryEditReachesItsFieldWithinItsRange) {

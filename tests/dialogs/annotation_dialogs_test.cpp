@@ -115,6 +115,42 @@ TEST_F(AnnotationDialogTest, TextLongerThanTheRecordIsRefusedWhole) {
     EXPECT_EQ(dialog.text, std::string(511, 'a'));
 }
 
+// An edit (a paste, typing) that makes the text longer than 511 bytes keeps
+// the text around it and as much of what was put in as fits, never half a
+// double-byte character.
+TEST_F(AnnotationDialogTest, AnEditLongerThanTheRecordKeepsWhatFits) {
+    const std::string a509(509, 'a');
+    struct Case {
+        std::string before, edited, after;
+        bool cut;
+        std::size_t inserted;
+    };
+    const std::string kanji = Cp932("漢字漢字");
+    const std::string so = Cp932("ソ");  // 0x83 0x5C: its second byte is a backslash
+    for (const Case& c : {
+             Case{"abc", "abXYZc", "abXYZc", false, 6},
+             Case{"", std::string(600, 'x'), std::string(511, 'x'), true, 511},
+             Case{a509, a509 + kanji, a509 + Cp932("漢"), true, 511},
+             Case{a509 + "\\", "a" + kanji + a509.substr(1) + "\\", a509 + "\\", true, 1},
+             Case{"ab" + a509, "ab" + std::string(20, 'Z') + a509,
+                  "ab" + std::string(0, 'Z') + a509, true, 2},
+             Case{"x" + std::string(508, 'y') + "\\", "x" + so + so + std::string(508, 'y') + "\\",
+                  "x" + std::string(508, 'y') + "\\", true, 1},
+             Case{std::string(507, 'y') + "\\", std::string(507, 'y') + so + so + "\\",
+                  std::string(507, 'y') + so + "\\", true, 509},
+         }) {
+        TextDialog dialog(services, *graph, 0);
+        dialog.text = c.before;
+        const BoundDialog::TextEntry entry = dialog.EnterText(kTextString, c.edited);
+        EXPECT_TRUE(entry.taken);
+        EXPECT_EQ(entry.cut, c.cut) << c.edited.size();
+        EXPECT_EQ(dialog.text, c.after) << c.edited.size();
+        EXPECT_EQ(entry.inserted, c.inserted) << c.edited.size();
+        EXPECT_LE(dialog.text.size(), 511u);
+    }
+    EXPECT_EQ(TextCutNote(511), "511バイトを超える分を切り捨てました");
+}
+
 TEST_F(AnnotationDialogTest, ReferenceListShowsTheOtherTextsAndPickingLoadsOne) {
     title(0).text.assign("Time");
     title(1).text.assign("Signal");

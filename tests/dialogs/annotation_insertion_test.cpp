@@ -307,13 +307,26 @@ TEST_F(InsertionTest, ClipboardTextBecomesATextRecord) {
     EXPECT_EQ(ClipboardTextForTitle(std::string("\0abc", 4)), "");
     EXPECT_EQ(ClipboardTextForTitle("a\xe2\x82"), "a");  // a cut UTF-8 sequence
 
+    bool cut = true;
+    EXPECT_EQ(ClipboardTextForTitle(std::string(511, 'a'), &cut).size(), 511u);
+    EXPECT_FALSE(cut);
+    EXPECT_EQ(ClipboardTextForTitle(std::string(512, 'a'), &cut).size(), 511u);
+    EXPECT_TRUE(cut);
+
     services.clipboard = {{kClipboardTextFormat, "a\r\nb"}};
     Then<TextDialog>(DialogEnding::Ok);
     PasteTextFromClipboard(at);
     EXPECT_EQ(title(2).text, "a\\nb");
+    EXPECT_EQ(services.statusText.count(1), 0u);
+    // Too long for a text: the dialog opens on what fits, and the status bar says so.
+    services.clipboard = {{kClipboardTextFormat, std::string(600, 'z')}};
+    Then<TextDialog>(DialogEnding::Ok);
+    PasteTextFromClipboard(at);
+    EXPECT_EQ(title(3).text, std::string(511, 'z'));
+    EXPECT_EQ(services.statusText[1], "511バイトを超える分を切り捨てました");
     services.clipboard.clear();
     PasteTextFromClipboard(at);
-    EXPECT_EQ(services.dialogsShown.size(), 1u) << "no text on the clipboard: nothing";
+    EXPECT_EQ(services.dialogsShown.size(), 2u) << "no text on the clipboard: nothing";
 }
 
 TEST_F(InsertionTest, TheSelectionOpensTheItemsDialog) {

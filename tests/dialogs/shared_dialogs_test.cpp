@@ -81,6 +81,42 @@ TEST(FrameDialog, PositionsAndSizesAreClampedAndKeptOnThePage) {
     }
 }
 
+// What storing would clamp is told first: the form names the limit, and the
+// width and height stop at the page edge (320 mm) from the margin typed.
+TEST(FrameDialog, FieldsNameTheLimitsStoringWouldClampTo) {
+    struct Case {
+        const char* margin;
+        const char* size;
+        const char* marginError;  // "" when the value is taken
+        const char* sizeError;
+    };
+    const std::string width = "「Width」には 10 ～ ";
+    for (const Case& c : {
+             Case{"40", "280", "", ""},
+             Case{"40", "300", "", "280"},
+             Case{"200", "120", "", ""},
+             Case{"200", "150", "", "120"},
+             Case{"280", "40", "", ""},
+             Case{"280", "40.5", "", "40"},
+             Case{"5", "100", "「Left margin」には 10 ～ 280 の数値を入力してください。", ""},
+             Case{"100", "5", "", "220"},
+         }) {
+        ScriptedServices services;
+        auto graph = CreateGraph("g.vxp");
+        FrameDialog dialog(services, *graph);
+        dialog.left = c.margin;
+        dialog.width = c.size;
+        dialog.top = c.margin;
+        dialog.height = c.size;
+        EXPECT_EQ(dialog.NumberError(kFrameLeft).value_or(""), c.marginError) << c.margin;
+        const std::string sizeError =
+            *c.sizeError ? width + c.sizeError + " の数値を入力してください。" : "";
+        EXPECT_EQ(dialog.NumberError(kFrameWidth).value_or(""), sizeError)
+            << c.margin << " " << c.size;
+        EXPECT_EQ(dialog.NumberError(kFrameHeight).has_value(), *c.sizeError != 0);
+    }
+}
+
 TEST(FrameDialog, OkStoresEverythingMovesTheTitlesAndMarksTheGraph) {
     ScriptedServices services;
     test::CountingView view;
