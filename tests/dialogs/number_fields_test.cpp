@@ -148,7 +148,7 @@ TEST(NumberFields, EveryFormRefusesWhatItsRecordsCannotHoldSensibly) {
          "「読込ｽﾃｯﾌﾟ行数」には 0 ～ 32767 の整数を入力してください。"},
         {&details, kDetailsBarBase, "1e300",
          "「棒グラフ始点」には -1e+299 ～ 1e+299 の数値を入力してください。"},
-        {&frame, kFrameWidth, "0", "「Width」には 1 ～ 300 の数値を入力してください。"},
+        {&frame, kFrameWidth, "0", "「Width」には 10 ～ 280 の数値を入力してください。"},
         {&frame, kFrameLineWidth, "0.2", nullptr},
         {&subscript, kSubscriptSize, "5", "「大きさ(%)」には 10 ～ 100 の整数を入力してください。"},
         {&size, kSizeValue, "400", "「任意」には 50 ～ 300 の整数を入力してください。"},
