@@ -44,6 +44,22 @@ constexpr Colour kBlack = 0;
 using PathText = FixedText<kPathSize>;
 using ExpressionText = FixedText<kExpressionSize>;
 
+// The name a graph file gave a data or GRA file that was not found when the
+// graph was read: the record's path then says where the file was looked for,
+// and saving writes the name back exactly as it was stored, for as long as
+// the path is still that one (choosing another file ends it).
+struct UnfoundName {
+    std::string stored;     // record path, as the file held it
+    std::string lookedFor;  // the record path given in its place
+    bool operator==(const UnfoundName&) const = default;
+};
+
+// The name a file writes for a record holding `path`.
+inline std::string_view NameToWrite(std::string_view path, const UnfoundName& unfound) {
+    if (!unfound.stored.empty() && path == unfound.lookedFor) return unfound.stored;
+    return path;
+}
+
 // Line types: 0 none, 1 solid, 2 dashed, 3 dotted, 4 dash-dot, 5 dash-dot-dot,
 // 6 filled area (data entries and drawn curves only).
 enum LineType : std::int16_t {
@@ -205,6 +221,7 @@ struct DataEntry {
     Flag countValidOnly = 0;
     Flag outsideRange = 0;
     PathText fileName;
+    UnfoundName unfound;         // fileName as stored, when reading did not find it
     std::vector<double> values;  // the last value array left by reading
     std::int16_t xColumn = 0;    // from 0; -1 = the line number
     std::int16_t yColumn = 1;
@@ -297,6 +314,7 @@ struct Arrow {
     Box box;  // drawn ends (x1, y1), (x2, y2), page units
     std::array<std::int16_t, 2> midpoint{};
     PathText graFile;
+    UnfoundName unfound;  // graFile as stored, when reading did not find it
     bool operator==(const Arrow&) const = default;
 };
 

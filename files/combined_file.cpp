@@ -63,15 +63,14 @@ CombinedFile ReadCombinedFile(LineReader& reader, Services& services, std::strin
         SetGraphFileName(*graph, path, title, true);
         if (result.graphs.size() < kMaxGraphs) result.graphs.push_back(std::move(graph));
     }
+    ExtractedBlocks extracted;
     if (result.embeddedData) {
         std::vector<const Graph*> read;
         for (const auto& graph : result.graphs) read.push_back(graph.get());
         const std::set<std::string> referenced = ReferencedBlockNames(read);
-        ReadDataBlocks(services, reader, false, quiet, tempDirectory, &referenced);
+        ReadDataBlocks(services, reader, false, quiet, tempDirectory, &referenced, &extracted);
     }
-    for (auto& graph : result.graphs) {
-        ResolveDataPaths(*graph, services, result.embeddedData != 0, tempDirectory);
-    }
+    for (auto& graph : result.graphs) ResolveDataPaths(*graph, services, extracted, tempDirectory);
     return result;
 }
 

@@ -162,14 +162,6 @@ int WriteGraphFileWithData(const Graph& graph, File& file) {
 
 namespace {
 
-// ASCII letters in lower case: how block names are matched to the files the
-// graphs name, as a platform that ignores case would open them.
-std::string Folded(std::string name) {
-    for (char& c : name)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return name;
-}
-
 // Where one block goes: a fresh file beside its target, renamed over the
 // target once complete; nothing when the block is not written.
 struct BlockTarget {
@@ -189,25 +181,29 @@ int RefusalOf(const std::string& native) {
     return 0;
 }
 
+// What became of a block's file: written now, already there (the same date,
+// or kept at the user's word), or not in the temporary directory at all.
+enum class BlockFate { Write, Present, Failed };
+
 // Decides whether the block named `name` is written and opens its fresh file.
-std::optional<BlockTarget> OpenTarget(Services& services, std::string_view name,
-                                      const std::optional<BlockDate>& date, bool quiet,
-                                      std::string_view tempDirectory) {
+BlockFate OpenTarget(Services& services, std::string_view name,
+                     const std::optional<BlockDate>& date, bool quiet,
+                     std::string_view tempDirectory, std::optional<BlockTarget>& opened) {
     const std::optional<std::string> plain = PlainFileName(name);
     // No temporary directory, no extraction: never into "/" or the current directory.
     if (!plain || tempDirectory.empty()) {
         ReportFileOpenError(services, dos_error::kCannotCreate, name);
-        return std::nullopt;
+        return BlockFate::Failed;
     }
     BlockTarget target;
     target.record = WithSeparator(tempDirectory) + *plain;
     target.native = NativePath(target.record);
     if (RefusalOf(target.native) != 0) {
         ReportFileOpenError(services, dos_error::kCannotCreate, target.record);
-        return std::nullopt;
+        return BlockFate::Failed;
     }
     if (fs::exists(fs::symlink_status(target.native))) {
-        if (date && LastWriteDate(target.native) == date) return std::nullopt;
+        if (date && LastWriteDate(target.native) == date) return BlockFate::Present;
         if (!quiet) {
             MessageRequest ask{"確認",
                                Cp932ToUtf8(target.record) + "は、存在しています\n上書きしますか",
@@ -215,7 +211,7 @@ std::optional<BlockTarget> OpenTarget(Services& services, std::string_view name,
                                MessageButtons::YesNo,
                                MessageResult::No,
                                false};
-            if (services.ShowMessage(ask) != MessageResult::Yes) return std::nullopt;
+            if (services.ShowMessage(ask) != MessageResult::Yes) return BlockFate::Present;
         }
     }
     const std::string directory = fs::path(target.native).parent_path();
@@ -223,14 +219,16 @@ std::optional<BlockTarget> OpenTarget(Services& services, std::string_view name,
             CreateTempFile(directory, "." + fs::path(target.native).filename().string() + ".", "",
                            target.file, target.fresh)) {
         ReportFileOpenError(services, code, target.record);
-        return std::nullopt;
+        return BlockFate::Failed;
     }
-    return target;
+    opened = std::move(target);
+    return BlockFate::Write;
 }
 
 // Completes a written block: its date, then the rename over the target,
-// checked again right before it. On any failure the fresh file goes.
-void FinishTarget(Services& services, BlockTarget& target, const std::optional<BlockDate>& date) {
+// checked again right before it. On any failure the fresh file goes and
+// the result is false.
+bool FinishTarget(Services& services, BlockTarget& target, const std::optional<BlockDate>& date) {
     int code = target.file.Close();
     if (code == 0) {
         if (date) SetLastWriteDate(target.fresh, *date);
@@ -238,28 +236,46 @@ void FinishTarget(Services& services, BlockTarget& target, const std::optional<B
     }
     if (code == 0 && ::rename(target.fresh.c_str(), target.native.c_str()) != 0)
         code = DosErrorFromErrno(errno, FileOperation::Create);
-    if (code == 0) return;
+    if (code == 0) return true;
     ::unlink(target.fresh.c_str());
     ReportFileOpenError(services, code, target.record);
+    return false;
 }
 
 }  // namespace
+
+std::optional<std::string> BlockKey(std::string_view name) {
+    std::optional<std::string> key = PlainFileName(name);
+    if (!key) return std::nullopt;
+    // ASCII letters only, as a platform that ignores case would open them.
+    for (char& c : *key)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return key;
+}
+
+std::optional<std::string> ExtractedFileOf(const ExtractedBlocks& extracted,
+                                           std::string_view name) {
+    const std::optional<std::string> plain = PlainFileName(name);
+    if (!plain) return std::nullopt;
+    if (extracted.contains(*plain)) return plain;
+    for (const std::string& file : extracted)
+        if (BlockKey(file) == BlockKey(*plain)) return file;
+    return std::nullopt;
+}
 
 std::set<std::string> ReferencedBlockNames(std::span<const Graph* const> graphs) {
     std::set<std::string> names;
     for (const Graph* graph : graphs) {
         for (const std::string& path : DataFilesOf(*graph)) {
-            for (const std::string& form : {path, SplitPath(path).title}) {
-                if (std::optional<std::string> plain = PlainFileName(form))
-                    names.insert(Folded(*plain));
-            }
+            if (std::optional<std::string> key = BlockKey(path)) names.insert(*key);
         }
     }
     return names;
 }
 
 int ReadDataBlocks(Services& services, LineReader& reader, bool dpmForm, bool quiet,
-                   std::string_view tempDirectory, const std::set<std::string>* referenced) {
+                   std::string_view tempDirectory, const std::set<std::string>* referenced,
+                   ExtractedBlocks* extracted) {
     GraphLines lines(reader);
     if (!dpmForm && lines.Next() != "[DATA]") return 0;
     const std::string_view endMark = dpmForm ? kEof : kEndOfData;
@@ -273,10 +289,13 @@ int ReadDataBlocks(Services& services, LineReader& reader, bool dpmForm, bool qu
         std::optional<BlockDate> date;
         if (close != std::string::npos) date = ParseHeaderDate(header.substr(close + 1));
         // A block no graph reads is passed over: junk never makes files.
-        const std::optional<std::string> plain = PlainFileName(name);
-        const bool wanted = !referenced || (plain && referenced->contains(Folded(*plain)));
-        std::optional<BlockTarget> target =
-            wanted ? OpenTarget(services, name, date, quiet, tempDirectory) : std::nullopt;
+        const std::optional<std::string> key = BlockKey(name);
+        const bool wanted = !referenced || (key && referenced->contains(*key));
+        std::optional<BlockTarget> target;
+        const BlockFate fate = wanted
+                                   ? OpenTarget(services, name, date, quiet, tempDirectory, target)
+                                   : BlockFate::Failed;
+        if (fate == BlockFate::Present && key && extracted) extracted->insert(*PlainFileName(name));
 
         std::string piece;
         bool lineEnded = true;
@@ -290,7 +309,8 @@ int ReadDataBlocks(Services& services, LineReader& reader, bool dpmForm, bool qu
             }
             lineStart = lineEnded;
         }
-        if (target) FinishTarget(services, *target, date);
+        if (target && FinishTarget(services, *target, date) && key && extracted)
+            extracted->insert(*PlainFileName(name));
         if (!ended) return 1;  // the input ended inside the block
         if (!dpmForm) lines.Skip(1);
     }

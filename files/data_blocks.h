@@ -5,6 +5,7 @@
 // blocks ended by "[EOF]".
 #pragma once
 
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -18,6 +19,14 @@
 namespace vexo {
 
 class DataTitles;
+
+// The blocks a read left in the temporary directory, by the plain file names
+// their files have there.
+using ExtractedBlocks = std::set<std::string>;
+
+// The file `name` (a record path) has among `extracted`: its plain file
+// name, else one that differs from it only in case; nullopt when none.
+std::optional<std::string> ExtractedFileOf(const ExtractedBlocks& extracted, std::string_view name);
 
 // Appends the blocks of one graph's files, each under its file title; a
 // file named again later in the list (the same name exactly) is written only
@@ -43,12 +52,20 @@ int WriteGraphFileWithData(const Graph& graph, File& file);
 // others are passed over without a message). A block is written into a
 // fresh file that is renamed over its target once complete; a target that
 // is not a plain file, or has other links, is never replaced.
+// `extracted`, when given, receives the plain name of every block whose file
+// the temporary directory holds after this read: written now, there already
+// with the header's date, or kept there at the user's word.
 int ReadDataBlocks(Services& services, LineReader& reader, bool dpmForm, bool quiet,
                    std::string_view tempDirectory,
-                   const std::set<std::string>* referenced = nullptr);
+                   const std::set<std::string>* referenced = nullptr,
+                   ExtractedBlocks* extracted = nullptr);
 
-// The names of the blocks the files of `graphs` are read from, as
-// ReadDataBlocks compares them (plain names, ASCII case folded).
+// How block names and the files graphs name are matched: the plain file name
+// of the last component, ASCII letters folded to lower case. nullopt for a
+// name that gives no plain file name.
+std::optional<std::string> BlockKey(std::string_view name);
+
+// The keys of the blocks the files of `graphs` are read from.
 std::set<std::string> ReferencedBlockNames(std::span<const Graph* const> graphs);
 
 }  // namespace vexo

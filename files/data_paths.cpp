@@ -1,6 +1,7 @@
 // Finding the data files and GRA files of a graph after reading it.
 #include <string>
 
+#include "files/data_blocks.h"
 #include "files/data_titles.h"
 #include "files/file_probe.h"
 #include "files/graph_file.h"
@@ -45,10 +46,13 @@ void AskForDirectory(Services& services, const std::string& title, std::string& 
 }
 
 // One data file: the name to test first, then the second directory `m`, then
-// the user's choice of directory. A file found nowhere keeps the first name,
-// so that a drive that is not mounted today loses no reference.
+// the user's choice of directory. A file found nowhere is looked for where
+// `first` says, and keeps its stored name for saving, so that neither a
+// drive that is not mounted today nor a subfolder still to come loses its
+// reference.
 void FindDataFile(DataEntry& entry, Services& services, const std::string& first, std::string& m) {
-    const std::string title = SplitPath(entry.fileName.view()).title;
+    const std::string stored = entry.fileName.str();
+    const std::string title = SplitPath(stored).title;
     std::string name = first;
     int code = ProbeFile(name);
     if (IsNotFound(code)) {
@@ -64,47 +68,40 @@ void FindDataFile(DataEntry& entry, Services& services, const std::string& first
             }
         }
     } else if (code != 0) {
-        ReportFileOpenError(services, code, name);
+        ReportFileOpenError(services, code, stored);
     }
     entry.fileName.assign(name);
+    if (code != 0 && name != stored) entry.unfound = {stored, entry.fileName.str()};
+}
+
+// Where a stored name is looked for first: a block of this read in the
+// temporary directory, a full name as it stands, any other name (a title, or
+// a relative path with its subfolders) in the graph's own directory `d`.
+std::string FirstPlace(const std::string& stored, const std::string& d, const std::string& temp,
+                       const ExtractedBlocks& extracted) {
+    if (std::optional<std::string> file = ExtractedFileOf(extracted, stored)) return temp + *file;
+    return IsFullPath(stored) ? stored : d + stored;
 }
 
 }  // namespace
 
-void ResolveDataPaths(Graph& graph, Services& services, bool embeddedData,
+void ResolveDataPaths(Graph& graph, Services& services, const ExtractedBlocks& extracted,
                       std::string_view tempDirectory) {
     const std::string d = SplitPath(graph.fileName.view()).directory;
     const std::string temp = WithSeparator(tempDirectory);
     std::string m = d;
     for (auto& entry : graph.entries) {
         if (!HasDataFile(*entry) || entry->fileName.empty()) continue;
-        const std::string stored = entry->fileName.str();
-        const std::string title = SplitPath(stored).title;
-        std::string first;
-        if (embeddedData) {
-            // The blocks were extracted under their plain names.
-            first = temp + PlainFileName(title).value_or(title);
-        } else {
-            first = IsFullPath(stored) ? stored : d + title;
-        }
-        FindDataFile(*entry, services, first, m);
+        FindDataFile(*entry, services, FirstPlace(entry->fileName.str(), d, temp, extracted), m);
     }
     for (Arrow& arrow : graph.arrows) {
         if (!arrow.inUse || arrow.shape != kShapeGra || arrow.graFile.empty()) continue;
         const std::string stored = arrow.graFile.str();
-        std::string name = stored;
-        if (embeddedData) {
-            name = temp + PlainFileName(stored).value_or(SplitPath(stored).title);
-        } else if (!IsFullPath(stored)) {
-            name = d + stored;
-        }
-        // ProbeFile takes a name that differs only in case. A figure named by its
-        // title but not extracted is looked for beside the graph, as data files are.
-        if (IsNotFound(ProbeFile(name)) && embeddedData) {
-            std::string beside = d + SplitPath(stored).title;
-            if (ProbeFile(beside) == 0) name = beside;
-        }
+        std::string name = FirstPlace(stored, d, temp, extracted);
+        // ProbeFile takes a name that differs only in case.
+        const int code = ProbeFile(name);
         arrow.graFile.assign(name);
+        if (code != 0 && name != stored) arrow.unfound = {stored, arrow.graFile.str()};
     }
 }
 

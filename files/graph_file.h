@@ -4,10 +4,12 @@
 // Paths passed here are record paths (code page 932, "\" or "/" separators).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "data/line_reader.h"
 #include "document/graph_model.h"
+#include "files/data_blocks.h"
 #include "platform/file_io.h"
 #include "platform/services.h"
 
@@ -59,10 +61,14 @@ int ReadGraphFile(Graph& graph, LineReader& reader, Services& services, int type
 int ReadTemplateFile(Graph& graph, Services& services, std::string_view path);
 
 // After reading, points every data file name and GRA file name of `graph` at
-// an existing file: the temporary directory (a record path) with
-// `embeddedData`, else the graph's own directory, a name that differs only in
-// case, or a directory the user chooses. Names not found are reported.
-void ResolveDataPaths(Graph& graph, Services& services, bool embeddedData,
+// an existing file. A name counts as saved with its data only when this read
+// extracted its block, into `tempDirectory` (a record path). Every other name is
+// looked for as it stands when it is full, else in the graph's own directory
+// (a relative path with its subfolders), then by its title in that directory
+// or one the user chooses; a name that differs only in case is taken. Data
+// files not found are reported; they are looked for where the first place
+// says and keep their stored names for saving (UnfoundName).
+void ResolveDataPaths(Graph& graph, Services& services, const ExtractedBlocks& extracted,
                       std::string_view tempDirectory);
 
 }  // namespace vexo

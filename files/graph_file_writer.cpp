@@ -64,7 +64,8 @@ void WriteEntry(File& file, const DataEntry& entry, const DataTitles* titles) {
     const std::string title = titles && HasDataFile(entry) ? titles->TitleOf(entry.fileName.view())
                                                            : FileTitleOf(entry.fileName.view());
     WriteLine(file, "[%s]", LineText(title).c_str());
-    WriteText(file, titles ? std::string_view(title) : entry.fileName.view());
+    WriteText(file,
+              titles ? std::string_view(title) : NameToWrite(entry.fileName.view(), entry.unfound));
     WriteLine(file, "%d 0 %d %d %d %d %d %d %d %s", KindIndex(entry.kind), entry.xErrorBar,
               entry.yErrorBar, entry.xColumn, entry.yColumn, entry.pointCount, entry.skipLines,
               entry.maxLines, entry.analysisName.c_str());
@@ -149,7 +150,8 @@ void WriteArrows(File& file, const Graph& graph, const DataTitles* titles) {
         if (!a.inUse) continue;
         std::string gra;
         if (a.shape == kShapeGra) {
-            gra = titles ? titles->TitleOf(a.graFile.view()) : a.graFile.str();
+            gra = titles ? titles->TitleOf(a.graFile.view())
+                         : std::string(NameToWrite(a.graFile.view(), a.unfound));
         }
         WriteLine(file, "%g %g %g %g %d %d %d %d %ld %d %d %d %ld %s", a.x1, a.y1, a.x2, a.y2,
                   a.xReference, a.yReference, a.width, a.headLength, Long(a.color), a.shape,

@@ -303,12 +303,13 @@ int GraphSet::LoadSingleGraph(LineReader& reader, std::string_view path, bool qu
     }
     Graph& target = At(current_);
     SelectGraph(current_);
+    ExtractedBlocks extracted;
     if (embedded) {
         const Graph* read[] = {&target};
         const std::set<std::string> referenced = ReferencedBlockNames(read);
-        ReadDataBlocks(services_, reader, plotek, quiet, tempDirectory, &referenced);
+        ReadDataBlocks(services_, reader, plotek, quiet, tempDirectory, &referenced, &extracted);
     }
-    ResolveDataPaths(target, services_, embedded != 0, tempDirectory);
+    ResolveDataPaths(target, services_, extracted, tempDirectory);
     return 1;
 }
 

@@ -199,6 +199,31 @@ TEST(ReadDataBlocks, EqualDatesLeaveTheFileAloneOtherDatesAskUnlessQuiet) {
     EXPECT_TRUE(quiet.messages.empty());
 }
 
+// What a read tells as extracted: the blocks whose files the temporary
+// directory holds for it, written now, kept with their date or at the user's
+// word; never a block whose file could not be made.
+TEST(ReadDataBlocks, ExtractedBlocksAreThoseTheTemporaryDirectoryHolds) {
+    TempDirectory temp;
+    WriteBytes(temp / "same.dat", "same\r\n");
+    SetDate(temp / "same.dat", 2022, 6, 1, 12, 0, 0);
+    WriteBytes(temp / "kept.dat", "mine\r\n");
+    fs::create_directory(temp / "busy.dat");
+    const std::string input =
+        "[DATA]\r\n[C:\\LAB\\NEW.DAT] 2022-6-1 12:00:00\r\n1\r\n[End of Data]\r\n\r\n"
+        "[same.dat] 2022-6-1 12:00:00\r\n2\r\n[End of Data]\r\n\r\n"
+        "[kept.dat] 2022-6-1 12:00:00\r\n3\r\n[End of Data]\r\n\r\n"
+        "[busy.dat]\r\n4\r\n[End of Data]\r\n\r\n";
+    ScriptedServices services;
+    services.QueueMessage(MessageResult::No);  // keep kept.dat
+    auto reader = test::ReaderOn(input);
+    ExtractedBlocks extracted;
+    EXPECT_EQ(ReadDataBlocks(services, *reader, false, false, temp.path(), nullptr, &extracted), 1);
+    EXPECT_EQ(extracted, (ExtractedBlocks{"NEW.DAT", "same.dat", "kept.dat"}));
+    EXPECT_EQ(ReadBytes(temp / "NEW.DAT"), "1\r\n");
+    EXPECT_EQ(ReadBytes(temp / "kept.dat"), "mine\r\n");
+    EXPECT_EQ(services.messages.size(), 2u);  // the question, then busy.dat refused
+}
+
 TEST(ReadDataBlocks, NamesAreReducedToPlainFileNamesInsideTheTemporaryDirectory) {
     ScriptedServices services;
     TempDirectory root;
@@ -271,7 +296,11 @@ TEST(ReadDataBlocks, OnlyReferencedBlocksAreExtractedAndNothingElseIsLeft) {
     input += "[B.dat]\r\n2\r\n[End of Data]\r\n\r\n";
     const std::set<std::string> referenced{"a.dat", "b.dat"};
     auto reader = test::ReaderOn(input);
-    EXPECT_EQ(ReadDataBlocks(services, *reader, false, true, temp.path(), &referenced), 1);
+    ExtractedBlocks extracted;
+    EXPECT_EQ(ReadDataBlocks(services, *reader, false, true, temp.path(), &referenced, &extracted),
+              1);
+    // Each under the name its file has in the temporary directory.
+    EXPECT_EQ(extracted, (ExtractedBlocks{"A.DAT", "B.dat"}));
     std::vector<std::string> names;
     for (const auto& item : fs::directory_iterator(temp.path()))
         names.push_back(item.path().filename());
