@@ -18,6 +18,7 @@
 #include <span>
 #include <vector>
 
+#include "app/pdf_compression.h"
 #include "data/read_memo.h"
 #include "dialogs/export_dialog.h"
 #include "graphset/graph_set.h"
@@ -62,50 +63,88 @@ void MeasureGraphs(std::span<const std::unique_ptr<Graph>> graphs, Services& ser
 }
 
 void Draw(QPaintDevice& device, QPainter& painter, std::span<const std::unique_ptr<Graph>> graphs,
-          Services& services, const Box& box, const RenderSettings& render) {
+          Services& services, const Box& box, const RenderSettings& render,
+          SvgPolylines* deferred = nullptr) {
     painter.fillRect(QRect(0, 0, device.width(), device.height()), Qt::white);
     QtSurface surface(painter, QtReferenceMeasurer());
     surface.SetViewportExt(device.width(), device.height());
+    surface.DeferLongPolylines(deferred);
     RenderAllGraphs(graphs, services, surface, box, render);
 }
 
-QByteArray Render(ExportFormat format, std::span<const std::unique_ptr<Graph>> graphs,
-                  Services& services, const Box& box, const RenderSettings& render, int dpi) {
+QByteArray RenderPng(std::span<const std::unique_ptr<Graph>> graphs, Services& services,
+                     const Box& box, const RenderSettings& render, int dpi) {
+    const ExportSize size = PixelSize(box.x2 - box.x1, box.y2 - box.y1, dpi);
+    QImage image(size.width, size.height, QImage::Format_RGB32);
+    if (image.isNull()) return {};  // the memory for the pixels was not there
+    QPainter painter(&image);
+    Draw(image, painter, graphs, services, box, render);
+    painter.end();
+    const PixelBuffer pixels{image.bits(), image.width(), image.height(),
+                             static_cast<int>(image.bytesPerLine())};
+    const std::optional<std::string> png = EncodePng(pixels, dpi);
+    if (!png) return {};
+    return QByteArray(png->data(), static_cast<qsizetype>(png->size()));
+}
+
+// With `deferred`, its placeholders stand for the long polylines.
+QByteArray GenerateSvg(std::span<const std::unique_ptr<Graph>> graphs, Services& services,
+                       const Box& box, const RenderSettings& render, int dpi,
+                       SvgPolylines* deferred) {
     const ExportSize size = PixelSize(box.x2 - box.x1, box.y2 - box.y1, dpi);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (format == ExportFormat::Png) {
-        QImage image(size.width, size.height, QImage::Format_RGB32);
-        if (image.isNull()) return {};  // the memory for the pixels was not there
-        QPainter painter(&image);
-        Draw(image, painter, graphs, services, box, render);
-        painter.end();
-        const PixelBuffer pixels{image.bits(), image.width(), image.height(),
-                                 static_cast<int>(image.bytesPerLine())};
-        const std::optional<std::string> png = EncodePng(pixels, dpi);
-        if (!png) return {};
-        return QByteArray(png->data(), static_cast<qsizetype>(png->size()));
-    } else if (format == ExportFormat::Svg) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(QSize(size.width, size.height));
-        svg.setViewBox(QRect(0, 0, size.width, size.height));
-        svg.setResolution(dpi);
-        svg.setTitle(QStringLiteral("VexoWin"));
-        QPainter painter(&svg);
-        Draw(svg, painter, graphs, services, box, render);
-    } else {
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(dpi);
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setPageSize(QPageSize(QSizeF((box.x2 - box.x1) / 100.0, (box.y2 - box.y1) / 100.0),
-                                  QPageSize::Millimeter));
-        pdf.setCreator(QStringLiteral("VexoWin"));
-        QPainter painter(&pdf);
-        Draw(pdf, painter, graphs, services, box, render);
-    }
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(size.width, size.height));
+    svg.setViewBox(QRect(0, 0, size.width, size.height));
+    svg.setResolution(dpi);
+    svg.setTitle(QStringLiteral("VexoWin"));
+    QPainter painter(&svg);
+    Draw(svg, painter, graphs, services, box, render, deferred);
+    painter.end();
     return bytes;
+}
+
+QByteArray RenderSvg(std::span<const std::unique_ptr<Graph>> graphs, Services& services,
+                     const Box& box, const RenderSettings& render, int dpi) {
+    SvgPolylines deferred;
+    const QByteArray svg = GenerateSvg(graphs, services, box, render, dpi, &deferred);
+    if (deferred.empty()) return svg;
+    if (std::optional<QByteArray> resolved = deferred.Resolve(svg)) return *std::move(resolved);
+    return GenerateSvg(graphs, services, box, render, dpi, nullptr);
+}
+
+QByteArray RenderPdf(std::span<const std::unique_ptr<Graph>> graphs, Services& services,
+                     const Box& box, const RenderSettings& render, int dpi) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const PdfCompressionScope compression;
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(dpi);
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setPageSize(QPageSize(QSizeF((box.x2 - box.x1) / 100.0, (box.y2 - box.y1) / 100.0),
+                              QPageSize::Millimeter));
+    pdf.setCreator(QStringLiteral("VexoWin"));
+    QPainter painter(&pdf);
+    Draw(pdf, painter, graphs, services, box, render);
+    painter.end();
+    return bytes;
+}
+
+QByteArray Render(ExportFormat format, std::span<const std::unique_ptr<Graph>> graphs,
+                  Services& services, const Box& box, const RenderSettings& render, int dpi) {
+    switch (format) {
+        case ExportFormat::Png:
+            return RenderPng(graphs, services, box, render, dpi);
+        case ExportFormat::Svg:
+            return RenderSvg(graphs, services, box, render, dpi);
+        case ExportFormat::Pdf:
+            break;
+    }
+    return RenderPdf(graphs, services, box, render, dpi);
 }
 
 }  // namespace

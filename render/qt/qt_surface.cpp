@@ -314,6 +314,15 @@ bool QtSurface::StampShape(char kind, std::span<const SurfacePoint> geometry, Su
 void QtSurface::PaintPolyline(std::span<const SurfacePoint> points) {
     Sync();
     if (DrawWideLine(points)) return;
+    // Only wide solid pens: the generator writes cosmetic and dashed ones as
+    // paths, which the placeholders do not stand for.
+    const SurfacePen& pen = State().pen;
+    if (svgPolylines_ && points.size() >= SvgPolylines::kDeferredPoints &&
+        pen.style == PenStyle::Solid && pen.width > 0) {
+        const std::array<QPoint, 2> placeholder = svgPolylines_->Defer(points);
+        painter_.drawPolyline(placeholder.data(), 2);
+        return;
+    }
     QPoints q(points);
     painter_.drawPolyline(q.data(), q.size());
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "render/qt/shape_sprites.h"
+#include "render/qt/svg_polylines.h"
 #include "render/qt/wide_lines.h"
 #include "surface/surface.h"
 
@@ -50,6 +51,11 @@ class QtSurface final : public Surface {
     // drawn by QPainter, as on a vector device.
     void SetRasterPaths(bool on) { rasterPaths_ = on; }
 
+    // On a QSvgGenerator: long polylines are handed to `deferred` and drawn
+    // as its placeholders (none: drawn as they are). `deferred` must outlive
+    // the surface.
+    void DeferLongPolylines(SvgPolylines* deferred) { svgPolylines_ = deferred; }
+
     // The paint device's size in device units (a large square for a picture).
     SurfaceRect DeviceBounds() const override;
     SurfaceSize DeviceDpi() const override;
@@ -84,6 +90,7 @@ class QtSurface final : public Surface {
     // The image painted on, when its pixels can be written directly.
     QImage* image_ = nullptr;
     bool rasterPaths_ = true;
+    SvgPolylines* svgPolylines_ = nullptr;
     // The clip in image pixels for the state's clip it was computed from;
     // none when it is not one rectangle.
     std::optional<std::optional<SurfaceRect>> pixelClipFor_;

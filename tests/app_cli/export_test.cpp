@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
 #include <QImage>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include "app/command_session.h"
 #include "render/axis_scaling.h"
@@ -237,6 +239,33 @@ TEST(Binary, ExportsConvertsAndFails) {
               std::string::npos);
     EXPECT_FALSE(QImage(QString::fromStdString(dir / "d.png")).isNull());
     EXPECT_EQ(RunBinary("--report", dir / "err"), 2);
+}
+
+// The streams of an exported PDF inflate whole, and their zlib headers say
+// they were deflated at the program's level (2 … 5), not at zlib's default.
+TEST(Binary, PdfStreamsAreDeflatedAtTheProgramsLevel) {
+    TempDirectory dir;
+    for (const char* name : {"cubic.dat", "cubic.vxp"})
+        std::filesystem::copy_file(Example(name), dir / name);
+    ASSERT_EQ(
+        RunBinary("--export '" + dir / "c.pdf" + "' '" + dir / "cubic.vxp" + "'", dir / "err"), 0)
+        << ReadBytes(dir / "err");
+    const std::string pdf = ReadBytes(dir / "c.pdf");
+    int streams = 0;
+    for (std::size_t at = pdf.find("/FlateDecode"); at != std::string::npos;
+         at = pdf.find("/FlateDecode", at + 1)) {
+        const std::size_t start = pdf.find("stream\n", at) + 7;
+        const std::size_t end = pdf.find("endstream", start);
+        ASSERT_NE(end, std::string::npos);
+        const auto* bytes = reinterpret_cast<const Bytef*>(pdf.data() + start);
+        EXPECT_EQ(bytes[1] >> 6, 1) << "stream " << streams;  // FLEVEL 1: levels 2 to 5
+        std::vector<Bytef> inflated(1 << 22);
+        uLongf size = static_cast<uLongf>(inflated.size());
+        EXPECT_EQ(uncompress(inflated.data(), &size, bytes, static_cast<uLong>(end - start)), Z_OK)
+            << "stream " << streams;
+        ++streams;
+    }
+    EXPECT_GE(streams, 2);  // the page's contents and a font at least
 }
 #endif
 
