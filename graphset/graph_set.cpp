@@ -85,7 +85,8 @@ void GraphSet::PutGraphs(std::vector<std::unique_ptr<Graph>> graphs, int current
 }
 
 bool GraphSet::IsEmptyGraph(const Graph& graph) {
-    return graph.scaleSet == 0 && graph.entries.empty();
+    // A graph changed in any way (a text, the frame) holds work, entries or not.
+    return graph.scaleSet == 0 && graph.entries.empty() && graph.unchanged;
 }
 
 void GraphSet::UpdateGraphList() {
@@ -235,7 +236,7 @@ int GraphSet::LoadGraphFile(std::string_view path, bool quiet) {
 }
 
 bool GraphSet::ReplacesUnsavedWork(int count) const {
-    for (int i = 1; i < std::min(count, Count()); ++i)
+    for (int i = 0; i < std::min(count, Count()); ++i)
         if (!At(i).unchanged) return true;
     return false;
 }

@@ -172,8 +172,8 @@ class GraphSet {
     void UpdateWindowTitle();
     void ShowComment();
     bool ReadTemplateInto(Graph& graph);
-    // Whether reading `count` graphs over the set replaces a modified graph
-    // after the first.
+    // Whether reading `count` graphs over the set, from the first on,
+    // replaces a modified graph.
     bool ReplacesUnsavedWork(int count) const;
     int LoadCombinedFile(LineReader& reader, std::string_view path, bool quiet,
                          bool targetIsFirstEmpty);

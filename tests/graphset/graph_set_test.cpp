@@ -269,6 +269,47 @@ TEST_F(GraphSetTest, ACombinedFileAsksBeforeReplacingAModifiedGraph) {
     }
 }
 
+// A graph changed without gaining entries (a text inserted) holds work like
+// any other: a graph file goes into a new graph beside it, and a combined
+// file that would replace it asks first, wherever the graph stands in the
+// set; only Yes replaces it.
+TEST_F(GraphSetTest, AModifiedGraphWithOnlyATextIsNeverReplacedUnasked) {
+    const std::string single = dir / "one.vxp";
+    WriteGraph(single, *GraphWithComment("x", "single"));
+    std::vector<std::unique_ptr<Graph>> graphs;
+    graphs.push_back(GraphWithComment("/x/a.vxp", "a"));
+    graphs.push_back(GraphWithComment("/x/b.vxp", "b"));
+    WriteCombined(dir / "two.vxa", graphs);
+    struct Case {
+        std::string file;
+        int textAt, graphs, current;  // where the text is, in a set of `graphs`
+        std::optional<MessageResult> answer;
+        bool asked, kept;
+        int countAfter;
+    };
+    for (const Case& c : {Case{single, 0, 1, 0, std::nullopt, false, true, 2},
+                          Case{dir / "two.vxa", 0, 1, 0, MessageResult::Cancel, true, true, 1},
+                          Case{dir / "two.vxa", 0, 1, 0, MessageResult::No, true, true, 1},
+                          Case{dir / "two.vxa", 0, 1, 0, MessageResult::Yes, true, false, 2},
+                          Case{dir / "two.vxa", 1, 3, 0, MessageResult::Cancel, true, true, 3},
+                          Case{dir / "two.vxa", 0, 3, 2, MessageResult::Cancel, true, true, 3}}) {
+        set.DeleteAllGraphs();
+        while (set.Count() < c.graphs) set.AddGraph();
+        Graph& changed = set.At(c.textAt);
+        changed.titles[2].inUse = 1;
+        changed.titles[2].text.assign("note");
+        changed.unchanged = 0;
+        set.SelectGraph(c.current);
+        services.messages.clear();
+        if (c.answer) services.QueueMessage(*c.answer);
+        set.LoadGraphFile(c.file, false);
+        ASSERT_EQ(services.messages.size(), c.asked ? 1u : 0u) << c.file << " " << c.textAt;
+        if (c.asked) EXPECT_EQ(services.messages[0].text, "Delete All graphs");
+        EXPECT_EQ(set.Count(), c.countAfter);
+        EXPECT_EQ(set.At(c.textAt).titles[2].text == "note", c.kept) << c.file << " " << c.textAt;
+    }
+}
+
 TEST_F(GraphSetTest, ACombinedFileIntoTheEmptyFirstGraphAsksNothing) {
     std::vector<std::unique_ptr<Graph>> graphs;
     graphs.push_back(GraphWithComment("/x/a.vxp", "a"));
