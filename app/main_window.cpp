@@ -143,6 +143,10 @@ EmbeddingServer* MainWindow::Server() {
     return embedding_ ? embedding_->Server() : nullptr;
 }
 
+void MainWindow::GraphsMayHaveChanged() {
+    if (EmbeddingServer* server = Server()) server->CheckForChanges();
+}
+
 void MainWindow::DestroyForServer() {
     if (closing_) return;  // already on its way
     closing_ = true;
@@ -260,7 +264,7 @@ void MainWindow::Dispatch(int id) {
     UpdateCheckMarks();
     // Whatever the command did to the entries, the watched files follow.
     if (liveData_ && liveData_->Enabled()) liveData_->Rearm();
-    if (EmbeddingServer* server = Server()) server->CheckForChanges();
+    GraphsMayHaveChanged();
 }
 
 void MainWindow::UpdateMenuState() {
@@ -490,7 +494,7 @@ void MainWindow::DropFiles(const std::vector<std::string>& nativePaths) {
     PrepareEntryDialog();
     dataFiles_->DropFiles(nativePaths);
     if (liveData_->Enabled()) liveData_->Rearm();
-    if (EmbeddingServer* server = Server()) server->CheckForChanges();
+    GraphsMayHaveChanged();
 }
 
 // --- Placement --------------------------------------------------------------------

@@ -78,6 +78,11 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     // Opens the file named at start, or one a client opens (record path), as
     // a graph file or a data file of the current graph, and repaints: 1 when read.
     int OpenDocumentFile(const std::string& path);
+    // After anything that may have changed the graphs outside the menu
+    // commands and dropped files (which call it themselves), an undo or redo
+    // for one: an embedding client is told (Changed) when the graphs differ
+    // from what it last saw, and the document no longer counts as saved.
+    void GraphsMayHaveChanged();
     // The server's posted destruction: the window closes without the question.
     void DestroyForServer();
     // Whether the window is being closed (the close question was answered).

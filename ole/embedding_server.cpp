@@ -120,7 +120,7 @@ OleStatus EmbeddingServer::Release() {
 // --- Document operations ------------------------------------------------------------
 
 OleStatus EmbeddingServer::Save() {
-    if (!state_.documentRegistered) return OleStatus::ErrorHandle;
+    if (!DocumentLive()) return OleStatus::ErrorHandle;
     if (!DocumentHasFile(host_.Graphs())) {
         SavedServerDoc();
         return OleStatus::Ok;
@@ -129,12 +129,12 @@ OleStatus EmbeddingServer::Save() {
 }
 
 OleStatus EmbeddingServer::Close() {
-    if (!state_.documentRegistered) return OleStatus::ErrorHandle;
+    if (!DocumentLive()) return OleStatus::ErrorHandle;
     return RevokeServerDoc();
 }
 
 OleStatus EmbeddingServer::SetHostNames(const std::string& client, const std::string& document) {
-    if (!state_.documentRegistered) return OleStatus::ErrorHandle;
+    if (!DocumentLive()) return OleStatus::ErrorHandle;
     if (!IsPlainName(client) || !IsPlainName(document)) return OleStatus::ErrorGeneric;
     host_.SetTitle("VexoWin- " + document + " in " + client);
     state_.hostClient = client;
@@ -143,7 +143,7 @@ OleStatus EmbeddingServer::SetHostNames(const std::string& client, const std::st
 }
 
 OleStatus EmbeddingServer::SetDocDimensions(int left, int top, int right, int bottom) {
-    if (!state_.documentRegistered) return OleStatus::ErrorHandle;
+    if (!DocumentLive()) return OleStatus::ErrorHandle;
     const bool yDownwards = top < bottom;
     const long long width = yDownwards ? static_cast<long long>(right) - left : right;
     const long long height = yDownwards ? static_cast<long long>(bottom) - top : top;
@@ -153,7 +153,7 @@ OleStatus EmbeddingServer::SetDocDimensions(int left, int top, int right, int bo
 }
 
 OleStatus EmbeddingServer::GetObject(std::string_view, int& object) {
-    if (!state_.documentRegistered) return OleStatus::ErrorHandle;
+    if (!DocumentLive()) return OleStatus::ErrorHandle;
     // The item name is not looked at: the object is always the whole document.
     if (state_.objects.size() >= kMaxObjects) return OleStatus::ErrorMemory;
     object = nextObject_++;
@@ -172,14 +172,14 @@ OleStatus EmbeddingServer::ReleaseDocument() {
 }
 
 OleStatus EmbeddingServer::SetDocColorScheme(const std::vector<Colour>& palette) {
-    if (!state_.documentRegistered) return OleStatus::ErrorHandle;
+    if (!DocumentLive()) return OleStatus::ErrorHandle;
     const std::size_t n = std::min(palette.size(), kSwatches);
     host_.DrawColourSwatches(std::vector<Colour>(palette.begin(), palette.begin() + n));
     return OleStatus::Ok;
 }
 
 OleStatus EmbeddingServer::ExecuteDocument(const std::string& command) {
-    if (!state_.documentRegistered) return OleStatus::ErrorHandle;
+    if (!DocumentLive()) return OleStatus::ErrorHandle;
     host_.SetTitle(command);
     return OleStatus::Ok;
 }
@@ -288,7 +288,7 @@ void EmbeddingServer::RevokeServerForRelease() {
 // --- What the main window tells the server ---------------------------------------------
 
 OleStatus EmbeddingServer::SavedServerDoc() {
-    if (!state_.documentRegistered) return OleStatus::ErrorHandle;
+    if (!DocumentLive()) return OleStatus::ErrorHandle;
     const OleStatus status = bus_.NotifySaved();
     if (status == OleStatus::Ok) {
         state_.documentSaved = true;
@@ -348,8 +348,10 @@ void EmbeddingServer::CheckForChanges() {
 void EmbeddingServer::ClientGone() {
     state_.objects.clear();
     state_.currentObject = 0;
+    // An ordinary start serves the next client; one started for this client ends.
+    if (!StartedForClient(state_.embeddingMode)) return;
     state_.released = true;
-    if (StartedForClient(state_.embeddingMode) && host_.WindowExists()) host_.PostDestroyWindow();
+    if (host_.WindowExists()) host_.PostDestroyWindow();
 }
 
 }  // namespace vexo

@@ -131,9 +131,9 @@ class EmbeddingServer {
     void StopServer();
 
     // Every operation on something already revoked or released answers
-    // ErrorHandle: the server's after its Release (and, but for Release and
-    // Exit, once its class is revoked), the document's after its Close or
-    // Release (Release itself only once), an object's after its Release.
+    // ErrorHandle: every one after the server's Release; the server's but
+    // Release and Exit once its class is revoked; the document's after its
+    // Close or Release (Release itself only once); an object's after its Release.
 
     // --- Server operations -------------------------------------------------------
     // Reads the file `path` (absolute, a regular file of this user) into the
@@ -168,7 +168,11 @@ class EmbeddingServer {
     OleStatus ExecuteDocument(const std::string& command);
 
     // --- Object operations -------------------------------------------------------
-    bool HasObject(int object) const { return state_.objects.count(object) != 0; }
+    // Whether `object` is handed out and not released (nothing is once the
+    // server is released).
+    bool HasObject(int object) const {
+        return !state_.released && state_.objects.count(object) != 0;
+    }
     // The object calls below take the object they are made on.
     static bool QueryProtocol(std::string_view protocol);
     OleStatus ReleaseObject(int object);
@@ -207,8 +211,8 @@ class EmbeddingServer {
     void CheckForChanges();
     // Takes the graphs as they are now for the next check (after start-up).
     void MarkGraphsSeen();
-    // The client left the bus: its objects are released, and a program started
-    // for that client ends.
+    // The client left the bus: its objects are released. A program started
+    // for that client is released and ends; an ordinary start serves the next.
     void ClientGone();
 
   private:
@@ -218,9 +222,8 @@ class EmbeddingServer {
     OleStatus ObjectStatus(int object) const {
         return HasObject(object) ? OleStatus::Ok : OleStatus::ErrorHandle;
     }
-    OleStatus DocumentStatus() const {
-        return state_.documentRegistered ? OleStatus::Ok : OleStatus::ErrorHandle;
-    }
+    // Whether the document takes calls (registered, the server not released).
+    bool DocumentLive() const { return state_.documentRegistered && !state_.released; }
     OleStatus KeepDocument(const std::string& documentName);
     bool RegisterClass();
     void ShowRegistrationFailure(const std::string& text);

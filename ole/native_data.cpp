@@ -109,7 +109,7 @@ NativeLoad LoadNativeData(GraphSet& set, std::string_view data,
     if (written && record) {
         const std::string documentName = set.documentName;
         result = set.LoadGraphFile(*record, true) == 1 ? NativeLoad::Loaded : NativeLoad::NotLoaded;
-        set.documentName = documentName;
+        set.documentName = result == NativeLoad::Loaded ? std::string() : documentName;
     }
     DeleteFile(path);
     return result;

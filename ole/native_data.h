@@ -54,8 +54,10 @@ enum class NativeLoad {
 };
 
 // Writes `data` to a temporary file in `temporaryDirectory`, opens it into
-// the set quietly (LoadGraphFile) and deletes it. The set's document name
-// stays what it was: the temporary file is gone after the call.
+// the set quietly (LoadGraphFile) and deletes it. Data that was read names
+// no file: the set's document name is cleared (never the temporary file,
+// gone after the call), so the graphs have no file of their own to save to;
+// data that was not read leaves it as it was.
 NativeLoad LoadNativeData(GraphSet& set, std::string_view data,
                           const std::string& temporaryDirectory);
 

@@ -10,6 +10,7 @@ packages=(
   fonts-noto-cjk fonts-liberation xvfb xauth
   qt6-translations-l10n
   dbus desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin
+  python3-dbus python3-gi
 )
 
 missing=()

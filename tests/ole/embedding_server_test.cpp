@@ -263,9 +263,12 @@ TEST_F(EmbeddingServerTest, AClientThatLeavesEndsOnlyAProgramStartedForIt) {
         int object = 0;
         s.GetObject("", object);
         s.ClientGone();
-        EXPECT_TRUE(s.State().released);
+        EXPECT_EQ(s.State().released, mode != 0) << mode;
         EXPECT_FALSE(s.HasObject(object));
         EXPECT_EQ(fresh.destroyPosts, mode == 0 ? 0 : 1) << mode;
+        // An ordinary start serves the next client; the other is done.
+        EXPECT_EQ(s.Create("Next"), mode == 0 ? OleStatus::Ok : OleStatus::ErrorHandle) << mode;
+        EXPECT_EQ(s.GetObject("", object), mode == 0 ? OleStatus::Ok : OleStatus::ErrorHandle);
     }
 }
 
@@ -346,7 +349,7 @@ TEST_F(EmbeddingServerTest, OpenReadsTheFileAsTheStartFileIsReadAndTheLinkNamesI
     EXPECT_EQ(bus.changed, 0);
 }
 
-TEST_F(EmbeddingServerTest, AFileThatIsNoGraphAnswers19AndTheGraphsStay) {
+TEST_F(EmbeddingServerTest, AFileTheGraphsCannotReadAnswers19AndTheGraphsStay) {
     const std::string junk = dir / "junk.vxp";
     std::ofstream(junk) << "no graph here\r\n";
     ASSERT_TRUE(server.StartServer(3, ""));
@@ -389,8 +392,12 @@ TEST_F(EmbeddingServerTest, NativeDataNamesNoFileOfTheDocumentsOwn) {
     const std::string native = server.GetData(Object(), "Native").bytes;
     FakeHost other(dir);
     other.set.AddGraph();
+    other.set.documentName = dir / "opened.vxa";  // what the set held before
+    ASSERT_EQ(LoadNativeData(other.set, "garbage\r\n", dir.path()), NativeLoad::NotLoaded);
+    EXPECT_EQ(other.set.documentName, dir / "opened.vxa");
     ASSERT_EQ(LoadNativeData(other.set, native, dir.path()), NativeLoad::Loaded);
     EXPECT_FALSE(DocumentHasFile(other.set));
+    EXPECT_EQ(other.set.documentName, "");
 }
 
 TEST_F(EmbeddingServerTest, WhatWasReleasedAnswers18) {
@@ -425,9 +432,14 @@ TEST_F(EmbeddingServerTest, WhatWasReleasedAnswers18) {
     EXPECT_EQ(server.ReleaseDocument(), OleStatus::Ok);
     EXPECT_EQ(server.ReleaseDocument(), released);
 
-    // The server after its Release.
+    // The server after its Release: everything, the document it still held too.
+    ASSERT_EQ(server.Create("Again"), OleStatus::Ok);
+    ASSERT_EQ(server.GetObject("VexoObject", object), OleStatus::Ok);
     EXPECT_EQ(server.Release(), OleStatus::Ok);
     EXPECT_EQ(server.Release(), released);
+    EXPECT_EQ(server.Save(), released);
+    EXPECT_EQ(server.ReleaseDocument(), released);
+    EXPECT_EQ(server.GetData(object, "Native").status, released);
     EXPECT_EQ(server.Exit(), released);
     EXPECT_EQ(server.Create("Again"), released);
     EXPECT_EQ(server.ExecuteServer(), released);
