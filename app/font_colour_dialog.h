@@ -17,12 +17,16 @@ namespace vexo {
 // record's height means the same on every screen.
 inline constexpr int kFontDialogDpi = 96;
 
-// A font record's fields as a QFont (the face through the program's
-// substitutions) and back. Going back keeps the record's own face name when the
-// chosen family is the one that face stands for, so that an unchanged face
-// stays byte for byte as the file had it.
+// A font record's fields as the QFont the dialog starts on: the family that
+// draws the face (chosen as the renderer chooses it), that family's own style
+// for the weight and italic flag, named so that no translated style name can
+// miss it, and the size in points at kFontDialogDpi.
 QFont QFontFromChoice(const FontChoice& choice);
-FontChoice ChoiceFromQFont(const QFont& font, const FontChoice& original);
+// The record after the dialog: `original` with only what differs between the
+// dialog's font at the start (`shown`) and at the end (`chosen`) taken over,
+// so that OK without a change leaves the record byte for byte as it was. A
+// new family gives the record its name and character set.
+FontChoice ChoiceFromQFont(const QFont& chosen, const QFont& shown, const FontChoice& original);
 
 // 0x00BBGGRR and QColor.
 QColor QColorFromValue(std::uint32_t value);
@@ -41,6 +45,7 @@ class FontColourDialog final : public QDialog {
 
     FontChoice original_;
     QFontDialog* fonts_;
+    QFont shown_;  // the dialog's font at the start
     QPushButton* colourButton_;
     QColor colour_;
 };

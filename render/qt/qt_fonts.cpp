@@ -2,6 +2,7 @@
 // start-up substitutions.
 #include "render/qt/qt_fonts.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QStringList>
 
@@ -35,17 +36,28 @@ int EmForCellHeight(const QFont& font, int cellHeight) {
 
 }  // namespace
 
-QFont MakeQFont(const SurfaceFont& f) {
+QStringList DrawingFamilies(std::string_view faceCp932, std::uint8_t charSet,
+                            std::uint8_t pitchAndFamily) {
     QStringList families;
-    families << QString::fromStdString(
-        SubstituteFace(f.lfFaceName.view(), f.lfCharSet, f.lfPitchAndFamily));
-    const bool sans = (f.lfPitchAndFamily & 0xF0) == 0x20;
+    families << QString::fromStdString(SubstituteFace(faceCp932, charSet, pitchAndFamily));
+    const bool sans = (pitchAndFamily & 0xF0) == 0x20;
     families << QStringLiteral("Liberation Serif")
              << (sans ? QStringLiteral("Noto Sans CJK JP") : QStringLiteral("Noto Serif CJK JP"))
              << QStringLiteral("Noto Sans CJK JP");
     families.removeDuplicates();
+    return families;
+}
+
+QString DrawnFamily(std::string_view faceCp932, std::uint8_t charSet, std::uint8_t pitchAndFamily) {
+    const QStringList families = DrawingFamilies(faceCp932, charSet, pitchAndFamily);
+    for (const QString& family : families)
+        if (QFontDatabase::hasFamily(family)) return family;
+    return families.front();
+}
+
+QFont MakeQFont(const SurfaceFont& f) {
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(DrawingFamilies(f.lfFaceName.view(), f.lfCharSet, f.lfPitchAndFamily));
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setWeight(WeightOf(f.lfWeight));
     font.setItalic(f.lfItalic != 0);

@@ -5,6 +5,8 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 #include <string_view>
 
 #include "surface/surface_types.h"
@@ -17,6 +19,14 @@ namespace vexo {
 // so that a picture replays at any resolution without rescaling. Weight, italic,
 // underline and strike-out as given; hinting off so that sizes scale linearly.
 QFont MakeQFont(const SurfaceFont& font);
+
+// The families MakeQFont asks for, in order: the face's substitute, then the
+// fallbacks. `faceCp932` is the record's face name.
+QStringList DrawingFamilies(std::string_view faceCp932, std::uint8_t charSet,
+                            std::uint8_t pitchAndFamily);
+// The installed family that draws such a font: the first of DrawingFamilies
+// that the font database has (the substitute itself when none is installed).
+QString DrawnFamily(std::string_view faceCp932, std::uint8_t charSet, std::uint8_t pitchAndFamily);
 
 // A text of `font`'s character set as Unicode: code page 932 through iconv, or
 // Symbol-font codes through the symbol table (codes without a character left out).

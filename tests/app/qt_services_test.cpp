@@ -7,10 +7,15 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cerrno>
 
@@ -233,16 +238,110 @@ TEST(FontColourDialog, UnchangedFaceKeepsTheRecordsName) {
     choice.lfFaceName = "ＭＳ 明朝";
     QFont font = QFontFromChoice(choice);
     EXPECT_DOUBLE_EQ(font.pointSizeF(), 18.0);  // 24 pixels at 96 dpi
-    FontChoice back = ChoiceFromQFont(font, choice);
+    FontChoice back = ChoiceFromQFont(font, font, choice);
     EXPECT_EQ(back, choice);
 
     QFont other = font;
     other.setFamily("Liberation Sans");
     other.setPointSizeF(9);
-    FontChoice changed = ChoiceFromQFont(other, choice);
+    FontChoice changed = ChoiceFromQFont(other, font, choice);
     EXPECT_EQ(changed.lfFaceName, "Liberation Sans");
     EXPECT_EQ(changed.lfHeight, -12);
     EXPECT_EQ(changed.lfCharSet, 0);
+}
+
+// The fonts of the examples' texts and labels: the dialog starts on exactly
+// the record's face (as the renderer substitutes it), style and size, also
+// with Qt's Japanese texts, and OK without a change gives the record back
+// byte for byte.
+TEST(FontColourDialog, StartsOnTheRecordAndAnUnchangedOkKeepsIt) {
+    struct Case {
+        FontChoice font;
+        const char* family;
+        const char* style;
+        const char* size;  // points at 96 dpi, in the dialog's whole points
+    };
+    QTranslator japanese;
+    ASSERT_TRUE(japanese.load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&japanese);
+    auto font = [](std::int16_t height, std::int16_t weight, std::uint8_t italic,
+                   std::uint8_t charSet, std::uint8_t pitch, const char* face) {
+        FontChoice f;
+        f.lfHeight = height;
+        f.lfWeight = weight;
+        f.lfItalic = italic;
+        f.lfCharSet = charSet;
+        f.lfQuality = 2;
+        f.lfPitchAndFamily = pitch;
+        f.lfFaceName = face;
+        return f;
+    };
+    FontChoice symbol = font(-24, 400, 1, 2, 0x12, "Symbol");
+    symbol.lfOutPrecision = 3;
+    symbol.lfClipPrecision = 2;
+    symbol.lfQuality = 1;
+    FontChoice upwards = font(-24, 400, 0, 128, 0x12, "ＭＳ 明朝");
+    upwards.lfEscapement = upwards.lfOrientation = 900;
+    FontChoice odd = font(-25, 0, 0, 0, 0x12, "Times New Roman");
+    odd.lfWidth = 7;
+    odd.lfEscapement = 900;
+    odd.lfOrientation = 900;
+    odd.lfOutPrecision = 3;
+    for (const Case& c : {
+             Case{font(-24, 400, 0, 0, 0x12, "Times New Roman"), "Liberation Serif", "Regular",
+                  "18"},
+             Case{font(-24, 400, 0, 128, 0x12, "ＭＳ 明朝"), "Noto Serif CJK JP", "Regular", "18"},
+             Case{symbol, "Liberation Serif", "Italic", "18"},
+             Case{upwards, "Noto Serif CJK JP", "Regular", "18"},
+             Case{font(-16, 700, 0, 0, 0x22, "Arial"), "Liberation Sans", "Bold", "12"},
+             Case{font(-32, 400, 1, 0, 0x31, "Courier New"), "Liberation Mono", "Italic", "24"},
+             Case{font(-20, 700, 1, 0, 0x12, "Times New Roman"), "Liberation Serif", "Bold Italic",
+                  "15"},
+             Case{odd, "Liberation Serif", "Regular", "19"},  // 18.75 points
+         }) {
+        FontRequest request;
+        request.font = c.font;
+        FontColourDialog dialog(request, nullptr);
+        auto* fonts = dialog.findChild<QFontDialog*>();
+        ASSERT_NE(fonts, nullptr);
+        std::vector<QString> shown;
+        for (auto* list : fonts->findChildren<QListView*>())
+            shown.push_back(list->currentIndex().data().toString());
+        ASSERT_EQ(shown.size(), 3u);
+        EXPECT_EQ(shown[0], c.family) << c.font.lfFaceName;
+        EXPECT_EQ(shown[1], c.style) << c.font.lfFaceName;
+        EXPECT_EQ(fonts->currentFont().pointSizeF(), QString(c.size).toDouble())
+            << c.font.lfFaceName;
+        EXPECT_EQ(fonts->currentFont().italic(), c.font.lfItalic != 0) << c.font.lfFaceName;
+        const FontResult result = dialog.Result();
+        EXPECT_EQ(result.font, c.font) << c.font.lfFaceName;
+    }
+
+    // What the user changes, and only that, reaches the record.
+    FontRequest request;
+    request.font = font(-24, 400, 0, 0, 0x12, "Times New Roman");
+    FontColourDialog dialog(request, nullptr);
+    auto* fonts = dialog.findChild<QFontDialog*>();
+    QFont italic = fonts->currentFont();
+    italic.setStyleName("Italic");
+    italic.setItalic(true);
+    fonts->setCurrentFont(italic);
+    FontChoice expected = request.font;
+    expected.lfItalic = 1;
+    EXPECT_EQ(dialog.Result().font, expected);
+    QCoreApplication::removeTranslator(&japanese);
+}
+
+// "色(&C):" is a mnemonic of the colour button, not a text with an "&" in it.
+TEST(FontColourDialog, TheColourLabelIsTheButtonsMnemonic) {
+    FontColourDialog dialog(FontRequest{}, nullptr);
+    QLabel* colour = nullptr;
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->text() == QString::fromUtf8("色(&C):")) colour = label;
+    ASSERT_NE(colour, nullptr);
+    ASSERT_NE(colour->buddy(), nullptr);
+    EXPECT_TRUE(qobject_cast<QPushButton*>(colour->buddy()));
 }
 
 TEST(FontColourDialog, ReturnsTheFontWithTheColourGiven) {
