@@ -31,7 +31,8 @@ std::vector<MenuNode> BuildTree() {
                            Item(kCmdSaveData, "&Save Data"), Item(kCmdReadValue, "&Read Value"),
                            Item(kCmdDataMask, "Data Mas&k")}),
         Popup("編集(&E)",
-              {Item(kCmdCopyPicture, "図面コピー(&C)"), Item(kCmdCopyData, "データコピー(&D)"),
+              {Item(kCmdUndo, "元に戻す(&U)", "Ctrl+Z"), Item(kCmdRedo, "やり直し(&R)", "Ctrl+Y"),
+               Separator(), Item(kCmdCopyPicture, "図面コピー(&C)"), Item(kCmdCopyData, "データコピー(&D)"),
                Item(kCmdPasteData, "データ貼付け(&P)"), Separator(),
                Item(kCmdPasteGraphs, "グラフの貼付け(&G)")}),
         Popup(
@@ -123,6 +124,7 @@ const char* CommandText(int id) {
 }
 
 int CommandOfShortcut(std::string_view label) {
+    if (label == "Ctrl+Shift+Z") return kCmdRedo;
     return label.empty() ? 0 : FindShortcut(MainMenuTree(), label);
 }
 

@@ -30,6 +30,8 @@ enum CommandId : int {
     kCmdOleUpdate = 125,
     kCmdExport = 126,          // not in the old menu: export to PNG, SVG or PDF
     kCmdWatchDataFiles = 127,  // not in the old menu: graphs follow their data files
+    kCmdUndo = 130,            // not in the old menu: the undo history
+    kCmdRedo = 131,
     kCmdScreenSize = 200,
     kCmdXAxis = 201,
     kCmdYAxis = 202,
@@ -123,7 +125,8 @@ const std::vector<MenuNode>& MainMenuTree();
 // The text of a command in the tree, or nullptr when the tree has no such item.
 const char* CommandText(int id);
 
-// The command whose item shows the shortcut `label` ("Ctrl+O"), or 0. The
+// The command whose item shows the shortcut `label` ("Ctrl+O"), or 0;
+// "Ctrl+Shift+Z" is redo's second key. The
 // Ctrl keys are the desktop's usual ones for opening (224), saving the
 // current graph in place (218) and under a chosen name (222, Ctrl+Shift+S),
 // printing (106), exporting (126) and quitting (110); the old menu set none,

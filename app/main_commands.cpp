@@ -48,6 +48,10 @@ void MainWindow::AddCommands() {
             if (editor_) editor_->AlignGroupTexts(how);
         };
     commands_[kCmdExit] = [this] { close(); };
+    // The history puts the graphs back, makes the graph of the step current
+    // and repaints; the embedding client hears of it as of any change.
+    commands_[kCmdUndo] = [this] { graphs_->History().Undo(); };
+    commands_[kCmdRedo] = [this] { graphs_->History().Redo(); };
     commands_[kCmdExport] = [this] { RunExportCommand(*graphs_, services_, &curves_); };
     commandForms_[kCmdExport] = {"EXPORT"};
     commands_[kCmdHelp] = [this] { services_.ShowHelp({HelpCommand::Index, {}}); };

@@ -59,6 +59,14 @@ QAction* MainMenu::AddItem(QMenu& menu, int id, const QString& text) {
     return action;
 }
 
+void MainMenu::SetItemText(int id, const std::string& text) {
+    QAction* action = Action(id);
+    if (!action) return;
+    const QString shown = action->text();
+    const qsizetype tab = shown.indexOf(u'\t');
+    action->setText(QString::fromStdString(text) + (tab < 0 ? QString() : shown.mid(tab)));
+}
+
 QAction* MainMenu::Action(int id) const {
     auto it = actions_.find(id);
     return it == actions_.end() ? nullptr : it->second;

@@ -36,6 +36,9 @@ class MainMenu {
     // Applies only the check marks of `state` (after a command changed a setting).
     void ApplyChecks(const std::map<int, MenuItemState>& state);
 
+    // Replaces the text of item `id` (UTF-8, "&" before the mnemonic), keeping its key.
+    void SetItemText(int id, const std::string& text);
+
     // Called before a popup opens (the main menu's "about to show").
     void SetAboutToShow(std::function<void()> handler) { aboutToShow_ = std::move(handler); }
 

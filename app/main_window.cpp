@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include "analysis/external_analysis.h"
@@ -255,11 +256,27 @@ bool MainWindow::HasCommand(int id) const {
     return true;
 }
 
+// The name of the step a command makes: its menu text without the mnemonic,
+// the dots and the key ("グラフの削除(&D)" → "グラフの削除").
+std::string MainWindow::StepNameOf(int id) const {
+    const QAction* action = menu_ ? menu_->Action(id) : nullptr;
+    if (!action) return {};
+    QString text = action->text().section(u'\t', 0, 0);
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|\\.\\.\\.|…")));
+    text.remove(u'&');
+    return text.trimmed().toStdString();
+}
+
 void MainWindow::Dispatch(int id) {
     if (editor_) editor_->CancelEditMode();
     auto it = commands_.find(id);
     if (it == commands_.end()) return;
-    it->second();
+    if (id == kCmdUndo || id == kCmdRedo) {
+        it->second();
+    } else {
+        ChangeScope change(graphs_->History(), StepNameOf(id));
+        it->second();
+    }
     // A chosen on/off item toggled its own mark: the marks show the settings again.
     UpdateCheckMarks();
     // Whatever the command did to the entries, the watched files follow.
@@ -274,6 +291,13 @@ void MainWindow::UpdateMenuState() {
     input.clipboardHasGraphs = clipboard && clipboard->hasFormat(kNativeGraphsFormat);
     menu_->Apply(ComputeMenuState(input, state_.settings.snapGrid),
                  [this](int id) { return HasCommand(id); });
+    // The two items name the step they would take back or make again.
+    const UndoHistory& history = graphs_->History();
+    auto named = [](const char* verb, const std::string& step, const char* mnemonic) {
+        return std::string(verb) + (step.empty() ? "" : ": " + step) + mnemonic;
+    };
+    menu_->SetItemText(kCmdUndo, named("元に戻す", history.UndoName(), "(&U)"));
+    menu_->SetItemText(kCmdRedo, named("やり直し", history.RedoName(), "(&R)"));
 }
 
 void MainWindow::UpdateCheckMarks() {
@@ -295,6 +319,8 @@ MenuStateInput MainWindow::MenuInput() const {
     input.withData = state_.settings.withData;
     input.watchDataFiles = state_.settings.watchDataFiles;
     input.snapStep = state_.settings.snapGrid;
+    input.canUndo = graphs_->History().CanUndo();
+    input.canRedo = graphs_->History().CanRedo();
     if (const Graph* graph = graphs_->Current()) {
         input.entryCount = graph->entryCount();
         input.xSameAs = graph->axes[kAxisX].sameAs != 0;
@@ -367,6 +393,7 @@ bool MainWindow::HandleEditKey(int key, Qt::KeyboardModifiers modifiers) {
             editor_->DeleteSelection();
             return true;
         case Qt::Key_Escape:
+            if (editor_->CancelDrag()) return true;
             if (!editor_->EditModePending()) return false;
             editor_->CancelEditMode();
             return true;
@@ -492,7 +519,10 @@ void MainWindow::dropEvent(QDropEvent* event) {
 
 void MainWindow::DropFiles(const std::vector<std::string>& nativePaths) {
     PrepareEntryDialog();
-    dataFiles_->DropFiles(nativePaths);
+    {
+        ChangeScope change(graphs_->History(), "ファイルのドロップ");
+        dataFiles_->DropFiles(nativePaths);
+    }
     if (liveData_->Enabled()) liveData_->Rearm();
     GraphsMayHaveChanged();
 }

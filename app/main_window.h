@@ -90,8 +90,9 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     // The menu command 125 "OLE Update" available or grayed.
     void EnableOleUpdate(bool enabled);
 
-    // Runs command `id` as the menu or the tool bar would; a command this
-    // program does not have yet does nothing.
+    // Runs command `id` as the menu or the tool bar would, as one step of
+    // the undo history (unless it is undo or redo); a command this program
+    // does not have yet does nothing.
     void Dispatch(int id);
     // Whether command `id` is built and every dialog it shows has a form
     // (its menu item can be enabled).
@@ -188,6 +189,7 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     // The closing question in embedding modes 1 and 3.
     int UpdateQuery();
     bool RunShortcut(int key, Qt::KeyboardModifiers modifiers);
+    std::string StepNameOf(int id) const;
     // Tab, Enter, Esc and Delete: the image window's selection keys.
     bool HandleEditKey(int key, Qt::KeyboardModifiers modifiers);
 

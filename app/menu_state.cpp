@@ -14,6 +14,8 @@ std::map<int, MenuItemState> ComputeMenuState(const MenuStateInput& in, int& sna
         state[id].checked = on;
     };
 
+    enable(kCmdUndo, in.canUndo);
+    enable(kCmdRedo, in.canRedo);
     enable(kCmdPasteText, in.clipboardHasText);
     enable(kCmdPasteData, in.clipboardHasText);
     enable(kCmdPasteGraphs, in.clipboardHasGraphs);

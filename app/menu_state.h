@@ -24,6 +24,8 @@ struct MenuStateInput {
     int entryCount = 0;  // of the current graph
     bool xSameAs = true;
     bool ySameAs = true;
+    bool canUndo = false;  // the undo history has a step to take back
+    bool canRedo = false;  // … or one to make again
 };
 
 struct MenuItemState {

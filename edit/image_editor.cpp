@@ -45,6 +45,22 @@ void ImageEditor::MarkModified(Graph& graph) {
     if (documentModified) documentModified();
 }
 
+void ImageEditor::OpenGesture() {
+    CloseGesture();  // a release that never came
+    graphs_.History().Open("");
+    gestureOpen_ = true;
+}
+
+void ImageEditor::CloseGesture() {
+    if (!gestureOpen_) return;
+    gestureOpen_ = false;
+    graphs_.History().Close();
+}
+
+void ImageEditor::NameStep(SelectionKind kind, StepAction action) {
+    graphs_.History().Name(StepName(kind, action));
+}
+
 // --- Pointer conversions --------------------------------------------------------
 
 SurfacePoint ImageEditor::PointerToPage(SurfacePoint client) const {
@@ -199,6 +215,7 @@ void ImageEditor::SelectPreviousItem() {
 void ImageEditor::OpenItemDialog(SelectionKind kind, int index) {
     Graph* graph = Current();
     if (!graph) return;
+    ChangeScope change(graphs_.History(), StepName(kind, StepAction::Edit));
     auto run = [index](const std::function<void(int)>& open) {
         if (open) open(index);
     };
@@ -233,6 +250,7 @@ void ImageEditor::DeleteSelection() {
     const SelectionKind kind = state_.kind;
     const auto at = static_cast<std::size_t>(std::max(0, state_.index));
     bool removed = false;
+    ChangeScope change(graphs_.History(), StepName(kind, StepAction::Delete));
     EraseMarker();
     if (kind == SelectionKind::Text && state_.index < kTitleCount) {
         removed = graph->titles[at].inUse != 0;
@@ -263,10 +281,25 @@ void ImageEditor::DeleteSelection() {
     window_.Repaint();
 }
 
+bool ImageEditor::CancelDrag() {
+    if (state_.mode != EditMode::Dragging && state_.mode != EditMode::AreaDragging) return false;
+    EraseRubber();
+    window_.ReleasePointer();
+    state_.mode = EditMode::Idle;
+    areaPicked_ = {};
+    placingDrag_ = false;
+    window_.SetPointerShape(PointerShape::Arrow);
+    services_.SetStatusText(kSelectionField, "");
+    if (gestureOpen_) {
+        gestureOpen_ = false;
+        graphs_.History().Abandon();
+    }
+    return true;
+}
+
 void ImageEditor::CancelEditMode() {
+    if (CancelDrag()) return;
     if (state_.mode != EditMode::Idle) EraseRubber();
-    if (state_.mode == EditMode::Dragging || state_.mode == EditMode::AreaDragging)
-        window_.ReleasePointer();
     state_.mode = EditMode::Idle;
     areaPicked_ = {};
     placingDrag_ = false;

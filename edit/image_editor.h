@@ -10,6 +10,7 @@
 #include "edit/edit_state.h"
 #include "edit/edit_window.h"
 #include "edit/group_move.h"
+#include "edit/step_names.h"
 
 namespace vexo {
 
@@ -72,8 +73,14 @@ class ImageEditor {
     // or the current graph (as "グラフの削除(&D)"); then repaints.
     void DeleteSelection();
     // Esc, Tab and every command: back to Idle with the arrow pointer. An item
-    // waiting to be placed stays out of the graph.
+    // waiting to be placed stays out of the graph; a drag under way is
+    // abandoned as by CancelDrag.
     void CancelEditMode();
+    // Esc while the button is down: the drag or the rubber outline ends, the
+    // outline is erased and every record is put back as it was before the
+    // press (a placement's item goes out of the graph again); nothing is
+    // recorded. False when no drag is under way.
+    bool CancelDrag();
     // Whether a placing or area-picking mode is pending.
     bool EditModePending() const;
     // Commands 245, 246, 247: aligns the texts of the selected group.
@@ -130,6 +137,11 @@ class ImageEditor {
     int SnapGrid() const;
     bool ShowsSeveralGraphs() const;
     void MarkModified(Graph& graph);
+    // A press opens one change in the graph set's undo history that its
+    // release closes, so that a placement and its drag are one step.
+    void OpenGesture();
+    void CloseGesture();
+    void NameStep(SelectionKind kind, StepAction action);
 
     // XOR marks, tracked so that each is erased exactly where it was drawn.
     void ToggleMarker();
@@ -148,6 +160,7 @@ class ImageEditor {
     Target FindTarget(SurfacePoint p);
     void HitInAnotherGraph(SurfacePoint p, HitResult& hit);
     void StartDrag(SurfacePoint p, SelectionKind kind, int index, int pointIndex);
+    void ReleaseButton(SurfacePoint client);
     void FinishAreaPick(SurfacePoint p);
     bool CommitItem(Graph& graph, SurfacePoint d);
     bool CommitFrame(Graph& graph);
@@ -167,6 +180,7 @@ class ImageEditor {
     bool hidden_ = false;       // a commit repaints with the selection hidden
     bool placingDrag_ = false;  // the drag started on a placement's first point
     int lastPickedPoint_ = 0;   // the dot point last picked with the mouse
+    bool gestureOpen_ = false;  // a press opened a change that is still open
     AreaPicked areaPicked_;
 };
 

@@ -86,6 +86,7 @@ void ImageEditor::OnImageMouseMove(SurfacePoint client) {
 void ImageEditor::OnImageButtonDown(SurfacePoint client) {
     const SurfacePoint p = PointerToPage(client);
     if (!Current()) return;
+    OpenGesture();
     switch (state_.mode) {
         case EditMode::Placing:
             return PlaceWaitingItem(p);
@@ -146,6 +147,7 @@ void ImageEditor::PlaceWaitingItem(SurfacePoint p) {
     Graph& graph = *Current();
     window_.SetPointerShape(PointerShape::Arrow);
     state_.kind = state_.pendingKind;
+    NameStep(state_.kind, StepAction::Place);
     const SurfacePoint d =
         ScaleDisplacement(state_.kind, Minus(p, state_.anchor), graph.magnification);
     EraseRubber();
@@ -170,6 +172,7 @@ void ImageEditor::PlaceWaitingItem(SurfacePoint p) {
 void ImageEditor::FixFirstPoint(SurfacePoint p) {
     Graph& graph = *Current();
     state_.kind = state_.pendingKind;
+    NameStep(state_.kind, StepAction::Place);
     const SurfacePoint d =
         ScaleDisplacement(state_.kind, Minus(p, state_.anchor), graph.magnification);
     const int grid = SnapGrid();
@@ -216,6 +219,11 @@ void ImageEditor::StartAreaDrag(SurfacePoint p) {
 // --- Button up ---------------------------------------------------------------------------
 
 void ImageEditor::OnImageButtonUp(SurfacePoint client) {
+    ReleaseButton(client);
+    CloseGesture();
+}
+
+void ImageEditor::ReleaseButton(SurfacePoint client) {
     const EditMode old = state_.mode;
     const bool placing = placingDrag_;
     state_.mode = EditMode::Idle;
@@ -238,6 +246,7 @@ void ImageEditor::OnImageButtonUp(SurfacePoint client) {
     if (std::abs(d.x) < grid && std::abs(d.y) < grid && !placing) return;
     SnapMovingItem(state_, d, grid);
     if (state_.kind == SelectionKind::Area) return CollectArea();
+    NameStep(state_.kind, StepAction::Move);
     bool changed = false;
     if (state_.kind == SelectionKind::Group) {
         changed = CommitGroup(page);
@@ -259,6 +268,8 @@ void ImageEditor::OnImageButtonUp(SurfacePoint client) {
 }
 
 void ImageEditor::FinishAreaPick(SurfacePoint p) {
+    graphs_.History().Name(state_.pendingKind == SelectionKind::Graph ? "データマスク"
+                                                                      : "トリミング");
     services_.SetStatusText(kSelectionField, "");
     state_.item.x2 = p.x;
     state_.item.y2 = p.y;
@@ -350,6 +361,7 @@ void ImageEditor::CollectArea() {
 void ImageEditor::OnImageDoubleClick(SurfacePoint client) {
     CancelEditMode();
     if (!Current()) return;
+    ChangeScope change(graphs_.History(), "");
     const SurfacePoint p = PointerToPage(client);
     HitResult hit = HitTestGraph(*Current(), p);
     if (hit.kind == SelectionKind::Nothing) HitInAnotherGraph(p, hit);
@@ -364,6 +376,7 @@ void ImageEditor::OpenDataPointDialog(Graph& graph, SurfacePoint p) {
         return;
     }
     DataEntry& entry = graph.entry(near.entry);
+    graphs_.History().Name("データの設定");
     if (OpenDataEntryDialogOn(services_, graph, entry, entry, near.entry) != 1) return;
     entry.recomputePending = 1;
     view_.InvalidatePictures();
