@@ -32,9 +32,9 @@ std::vector<MenuNode> BuildTree() {
                            Item(kCmdDataMask, "Data Mas&k")}),
         Popup("編集(&E)",
               {Item(kCmdUndo, "元に戻す(&U)", "Ctrl+Z"), Item(kCmdRedo, "やり直し(&R)", "Ctrl+Y"),
-               Separator(), Item(kCmdCopyPicture, "図面コピー(&C)"), Item(kCmdCopyData, "データコピー(&D)"),
-               Item(kCmdPasteData, "データ貼付け(&P)"), Separator(),
-               Item(kCmdPasteGraphs, "グラフの貼付け(&G)")}),
+               Separator(), Item(kCmdCopyPicture, "図面コピー(&C)"),
+               Item(kCmdCopyData, "データコピー(&D)"), Item(kCmdPasteData, "データ貼付け(&P)"),
+               Separator(), Item(kCmdPasteGraphs, "グラフの貼付け(&G)")}),
         Popup(
             "ｸﾞﾗﾌ(&G)",
             {Item(kCmdAddGraph, "新規グラフの追加(&I)"), Item(kCmdDeleteGraph, "グラフの削除(&D)"),

@@ -257,8 +257,11 @@ bool MainWindow::HasCommand(int id) const {
 }
 
 // The name of the step a command makes: its menu text without the mnemonic,
-// the dots and the key ("グラフの削除(&D)" → "グラフの削除").
+// the dots and the key ("グラフの削除(&D)" → "グラフの削除"), or the help
+// text of its tool-bar button ("文字の挿入").
 std::string MainWindow::StepNameOf(int id) const {
+    for (const ToolButtonCommand& button : ToolButtonTable())
+        if (button.command == id && !(menu_ && menu_->Action(id))) return button.help;
     const QAction* action = menu_ ? menu_->Action(id) : nullptr;
     if (!action) return {};
     QString text = action->text().section(u'\t', 0, 0);
