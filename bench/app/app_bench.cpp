@@ -124,6 +124,41 @@ void BM_ScrollLargePage(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollLargePage)->Unit(benchmark::kMillisecond);
 
+// The window's first paint of four graphs of ten entries of 32000 points at
+// the screen's 100 %: every body recorded into its picture and its device
+// image made, with lines of `width` page units (10: a quarter of a screen
+// pixel; 40: 1.07 pixels). Goal: under 0.3 s, and thin lines no slower than
+// wide ones.
+void BM_FirstPaintLargePage(benchmark::State& state) {
+    std::vector<std::unique_ptr<Graph>> graphs;
+    for (int i = 0; i < 4; ++i) {
+        graphs.push_back(bench::BigGraph(false, 10));
+        for (auto& entry : graphs.back()->entries)
+            entry->line.width = static_cast<std::int16_t>(state.range(0));
+    }
+    PlaceOnPage(graphs);
+    ScriptedServices services;
+    QImage screen(1600, 1000, QImage::Format_RGB32);
+    DisplaySettings settings;
+    settings.showAll = true;
+    for (auto _ : state) {
+        InvalidatePictures();
+        QPainter painter(&screen);
+        painter.fillRect(screen.rect(), Qt::white);
+        QtPictureRecorder recorder(painter);
+        QtSurface surface(painter);
+        SetScreenMapping(surface, {96, 96}, settings, {}, false);
+        PaintGraphs(graphs, 0, services, surface, settings, {}, recorder, {});
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+}
+BENCHMARK(BM_FirstPaintLargePage)
+    ->ArgName("width")
+    ->Arg(10)
+    ->Arg(20)
+    ->Arg(40)
+    ->Unit(benchmark::kMillisecond);
+
 // A paint after the body changed: a 50-entry graph recorded into its cached
 // picture and its device image made at the screen's resolution (lines, then
 // markers).

@@ -64,10 +64,13 @@ void WideLineRasteriser::Draw(PixelBuffer target, std::span<const PixelPoint> po
     if (!thin_ && coverage_.size() < cells) coverage_.resize(cells, 0);
     spanLeft_.assign(static_cast<std::size_t>(rows), INT_MAX);
     spanRight_.assign(static_cast<std::size_t>(rows), INT_MIN);
-    const auto cover =
-        thin_ ? &WideLineRasteriser::CoverThinSegment : &WideLineRasteriser::CoverSegment;
-    if (points.size() == 1) (this->*cover)(points[0], points[0]);
-    for (std::size_t i = 1; i < points.size(); ++i) (this->*cover)(points[i - 1], points[i]);
+    if (thin_) {
+        for (const PixelPoint& p : points) CoverThinDisc(p);
+        for (std::size_t i = 1; i < points.size(); ++i) CoverThinBand(points[i - 1], points[i]);
+    } else {
+        if (points.size() == 1) CoverSegment(points[0], points[0]);
+        for (std::size_t i = 1; i < points.size(); ++i) CoverSegment(points[i - 1], points[i]);
+    }
     Composite(target, colour);
 }
 
@@ -133,53 +136,72 @@ void WideLineRasteriser::CoverSegment(PixelPoint a, PixelPoint b) {
     }
 }
 
-namespace {
+// Thin lines: the capsule of a segment is the band of half-width r around it
+// together with the discs at its two ends. The discs are covered once per
+// point (a joint's disc serves both its segments) and the band per segment,
+// its edges stepped from sub-row to sub-row: no division or square root per
+// sub-row but in the discs' few rows.
 
-// The x interval of the capsule of half-width r around a–b on the horizontal
-// line at y: the hull of its two end discs and its band.
-bool CapsuleSpan(PixelPoint a, PixelPoint b, double r, double y, double& left, double& right) {
-    left = 1e300, right = -1e300;
-    auto widen = [&](double l, double h) {
-        if (l <= h) left = std::min(left, l), right = std::max(right, h);
-    };
-    for (const PixelPoint& c : {a, b}) {
-        const double h = r * r - (y - c.y) * (y - c.y);
-        if (h >= 0) widen(c.x - std::sqrt(h), c.x + std::sqrt(h));
+void WideLineRasteriser::CoverThinDisc(PixelPoint c) {
+    const double r = halfWidth_;
+    const int first = std::max(area_.top * 8, Ceil((c.y - r) * 8 - 0.5));
+    const int last = std::min(area_.bottom * 8 - 1, Floor((c.y + r) * 8 - 0.5));
+    for (int subRow = first; subRow <= last; ++subRow) {
+        const double dy = (subRow + 0.5) / 8 - c.y;
+        const double h2 = r * r - dy * dy;
+        if (h2 < 0) continue;
+        const double h = std::sqrt(h2);
+        MarkSpan(subRow, c.x - h, c.x + h);
     }
-    const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
-    if (length2 > 0) {
-        const double ey = y - a.y, reach = r * std::sqrt(length2);
-        double low = -1e300, high = 1e300;
-        // Within r of the line: (x − ax)·dy ∈ ey·dx ± r·L; beside the segment:
-        // (x − ax)·dx ∈ [−ey·dy, L² − ey·dy].
-        auto within = [&](double k, double from, double to) {
-            if (k == 0) {
-                if (from > 0 || to < 0) low = 1e300, high = -1e300;
-                return;
-            }
-            const double u = from / k, v = to / k;
-            low = std::max(low, std::min(u, v)), high = std::min(high, std::max(u, v));
-        };
-        within(dy, ey * dx - reach, ey * dx + reach);
-        within(dx, -ey * dy, length2 - ey * dy);
-        widen(a.x + low, a.x + high);
-    }
-    return left <= right;
 }
 
-}  // namespace
-
-void WideLineRasteriser::CoverThinSegment(PixelPoint a, PixelPoint b) {
+void WideLineRasteriser::CoverThinBand(PixelPoint a, PixelPoint b) {
     const double r = halfWidth_;
-    const int first = std::max(area_.top * 8, Ceil((std::min(a.y, b.y) - r) * 8 - 0.5));
-    const int last = std::min(area_.bottom * 8 - 1, Floor((std::max(a.y, b.y) + r) * 8 - 0.5));
-    for (int subRow = first; subRow <= last; ++subRow) {
-        double left = 0, right = 0;
-        if (!CapsuleSpan(a, b, r, (subRow + 0.5) / 8, left, right)) continue;
-        const int c0 = std::max(area_.left * 8, Ceil(left * 8 - 0.5));
-        const int c1 = std::min(area_.right * 8 - 1, Floor(right * 8 - 0.5));
-        if (c0 <= c1) MarkSamples(subRow, c0, c1);
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    if (length2 == 0) return;  // the discs are the whole capsule
+    const double yLow = std::min(a.y, b.y) - r, yHigh = std::max(a.y, b.y) + r;
+    const int first = std::max(area_.top * 8, Ceil(yLow * 8 - 0.5));
+    const int last = std::min(area_.bottom * 8 - 1, Floor(yHigh * 8 - 0.5));
+    if (first > last) return;
+    const double y0 = (first + 0.5) / 8 - a.y;  // the first sub-row, relative to a
+    if (dy == 0) {
+        // Horizontal: the band is a rectangle.
+        const double left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+        for (int subRow = first; subRow <= last; ++subRow)
+            if (std::abs((subRow + 0.5) / 8 - a.y) <= r) MarkSpan(subRow, left, right);
+        return;
     }
+    // Within r of the line: x ∈ centre ± half, centre moving by dx/dy a row.
+    const double slope = dx / dy;
+    const double half = r * std::sqrt(length2) / std::abs(dy);
+    double centre = a.x + y0 * slope;
+    const double centreStep = slope / 8;
+    // Beside the segment: 0 ≤ (x − ax)·dx + (y − ay)·dy ≤ L², bounds moving
+    // by −dy/dx a row (a vertical segment's are the rows between its ends).
+    double low = -1e300, high = 1e300, boundStep = 0;
+    if (dx != 0) {
+        boundStep = -dy / dx / 8;
+        const double u = a.x - y0 * dy / dx, v = a.x + (length2 - y0 * dy) / dx;
+        low = std::min(u, v), high = std::max(u, v);
+    }
+    const double along0 = std::min(a.y, b.y), along1 = std::max(a.y, b.y);
+    for (int subRow = first; subRow <= last; ++subRow) {
+        double left = std::max(centre - half, low), right = std::min(centre + half, high);
+        if (dx == 0) {
+            const double y = (subRow + 0.5) / 8;
+            if (y < along0 || y > along1) left = 1, right = 0;
+        }
+        if (left <= right) MarkSpan(subRow, left, right);
+        centre += centreStep, low += boundStep, high += boundStep;
+    }
+}
+
+// Sets the samples between x = left and x = right (pixels) of one sub-row.
+void WideLineRasteriser::MarkSpan(int subRow, double left, double right) {
+    const int c0 = std::max(area_.left * 8, Ceil(left * 8 - 0.5));
+    const int c1 = std::min(area_.right * 8 - 1, Floor(right * 8 - 0.5));
+    if (c0 <= c1) MarkSamples(subRow, c0, c1);
 }
 
 // Sets the samples of sub-columns c0 … c1 in one sub-row (eight to a pixel).

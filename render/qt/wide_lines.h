@@ -57,7 +57,9 @@ class WideLineRasteriser {
     // The coverage by squared distance for the current half-width.
     void PrepareRamp();
     void CoverSegment(PixelPoint a, PixelPoint b);
-    void CoverThinSegment(PixelPoint a, PixelPoint b);
+    void CoverThinDisc(PixelPoint centre);
+    void CoverThinBand(PixelPoint a, PixelPoint b);
+    void MarkSpan(int subRow, double left, double right);
     void MarkSamples(int subRow, int firstColumn, int lastColumn);
     void Composite(PixelBuffer target, std::uint32_t colour);
 

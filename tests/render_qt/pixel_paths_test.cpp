@@ -95,6 +95,32 @@ TEST(QtSurfacePixelPaths, ASimpleLineLooksAsQPainterDrawsIt) {
     EXPECT_EQ(DrawLine(bend, 0, true), DrawLine(bend, 0, false));
 }
 
+// Thin lines along the axes and nearly vertical ones, as dense data draws
+// them: horizontal and vertical runs, a spike and a point drawn twice.
+TEST(QtSurfacePixelPaths, ThinLinesAlongTheAxesHaveTheirExactInk) {
+    const std::vector<SurfacePoint> steps = {{50, 50},   {450, 50},  {450, 450}, {451, 100},
+                                             {452, 450}, {452, 450}, {300, 300}, {100, 500}};
+    for (int width : {9, 6, 3}) {
+        const double reference = [&] {
+            // The reference needs the fractional pixel positions: 8 × 8 samples
+            // of the union at a tenth of a pixel per unit.
+            int inside = 0;
+            for (int sy = 0; sy < 60 * 8; ++sy)
+                for (int sx = 0; sx < 60 * 8; ++sx) {
+                    const double x = (sx + 0.5) / 8 * 10, y = (sy + 0.5) / 8 * 10;
+                    for (std::size_t i = 1; i < steps.size(); ++i)
+                        if (DistanceToSegment(x, y, steps[i - 1], steps[i]) <= width / 2.0) {
+                            ++inside;
+                            break;
+                        }
+                }
+            return inside / 64.0;
+        }();
+        EXPECT_NEAR(Ink(DrawLine(steps, width, true, 60, 10)), reference, 0.03 * reference)
+            << width;
+    }
+}
+
 TEST(QtSurfacePixelPaths, TheWidthFollowsTheMapping) {
     // 40 logical units at 1/10 pixel each: 4 pixels wide, 40 long.
     const QImage image = DrawLine({{100, 300}, {500, 300}}, 40, true, 60, 10);
