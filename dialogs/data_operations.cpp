@@ -279,7 +279,7 @@ int DataOperations::SaveData() {
     int written = 0;
     for (int index : ChooseEntryIndices(*graph, services_, "セーブするデータの選択", kAllKinds)) {
         std::string path = SaveNameOf(graph->entry(index));
-        if (!ChooseSaveFile(services_, path, "DA$")) break;
+        if (!ChooseSaveFile(services_, path, "DA$", SaveFilters::DataFiles)) break;
         std::optional<Points> points = PointsToWrite(*graph, index);
         if (!points) {
             // Nothing is written in place of a data file that is gone; a
@@ -325,7 +325,7 @@ void DataOperations::PasteData() {
     char name[32];
     std::snprintf(name, sizeof name, "$VXClP%02d.DAT", pasteCounter_++);
     std::string path = EffectiveTempDirectory(settings_) + name;
-    if (!ChooseSaveFile(services_, path, "DAT")) return;
+    if (!ChooseSaveFile(services_, path, "DAT", SaveFilters::DataFiles)) return;
     // Data files are code page 932; a character it cannot hold is kept as it came.
     const std::optional<std::string> bytes = Utf8ToCp932(*text);
     if (!WriteTextFile(path, bytes ? *bytes : *text)) return;

@@ -80,11 +80,18 @@ bool ChooseOpenFile(Services& services, std::string& path, const std::vector<Fil
     return true;
 }
 
-bool ChooseSaveFile(Services& services, std::string& path, std::string_view defaultExtension) {
+std::vector<FileFilter> SaveFileFilters(SaveFilters kind) {
+    if (kind == SaveFilters::DataFiles)
+        return {{"*.dat *.da$ *.txt", "*.dat;*.da$;*.txt"}, {"*.*", "*.*"}};
+    return {{"*.vxp", "*.vxp"}, {"*.*", "*.*"}};
+}
+
+bool ChooseSaveFile(Services& services, std::string& path, std::string_view defaultExtension,
+                    SaveFilters kind) {
     SaveFileRequest request;
     request.initialDirectory = InitialDirectory(path);
     request.initialPath = NativePath(path);
-    request.filters = {{"*.vxp", "*.vxp"}, {"*.*", "*.*"}};
+    request.filters = SaveFileFilters(kind);
     request.defaultExtension = std::string(defaultExtension);
     SaveFileResult result = services.ChooseSaveFileName(request);
     if (!result.chosen) {

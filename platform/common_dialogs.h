@@ -30,9 +30,16 @@ std::vector<FileFilter> FiltersFromList(std::string_view list, char separator = 
 bool ChooseOpenFile(Services& services, std::string& path, const std::vector<FileFilter>& filters,
                     bool single, std::vector<std::string>* paths = nullptr);
 
-// The file-save chooser offering `path`, filters "*.vxp" and "*.*", the
-// caller's default extension ("VXP", "DAT"), asking before overwriting.
-bool ChooseSaveFile(Services& services, std::string& path, std::string_view defaultExtension);
+// The filters of the save chooser: graph files ("*.vxp", then "*.*"), or
+// the data files that "&Save Data" and the data paste write ("*.dat *.da$
+// *.txt", then "*.*").
+enum class SaveFilters { GraphFiles, DataFiles };
+std::vector<FileFilter> SaveFileFilters(SaveFilters kind);
+
+// The file-save chooser offering `path`, the filters of `kind`, the caller's
+// default extension ("VXP", "DAT"), asking before overwriting.
+bool ChooseSaveFile(Services& services, std::string& path, std::string_view defaultExtension,
+                    SaveFilters kind = SaveFilters::GraphFiles);
 
 // The colour chooser on `colour` (0x00BBGGRR): the chosen colour on OK, else `colour`.
 std::uint32_t ChooseColour(Services& services, std::uint32_t colour);

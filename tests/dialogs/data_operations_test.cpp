@@ -23,6 +23,10 @@
 namespace vexo {
 namespace {
 
+// The save chooser of data files: data files first, then every file.
+const std::vector<FileFilter> kDataFileFilters = {{"*.dat *.da$ *.txt", "*.dat;*.da$;*.txt"},
+                                                  {"*.*", "*.*"}};
+
 using testing::ReadBytes;
 using testing::TempDirectory;
 using testing::WriteBytes;
@@ -361,6 +365,7 @@ TEST_F(DataOperationsTest, SavedPointsReadBackWithTheirValues) {
     EXPECT_EQ(ops.SaveData(), 3);
     ASSERT_EQ(services.saveRequests.size(), 1u);
     EXPECT_EQ(services.saveRequests[0].defaultExtension, "DA$");
+    EXPECT_EQ(services.saveRequests[0].filters, kDataFileFilters);
     EXPECT_EQ(std::filesystem::path(services.saveRequests[0].initialPath).filename(), "c.da$");
     EXPECT_EQ(Lines(ReadBytes(dir / "saved.da$"))[0], "+1.250000e-01,-3.500000e-07");
 
@@ -470,6 +475,7 @@ TEST_F(DataOperationsTest, PastedTextBecomesANumberedDataFileAndAnEntry) {
     ops.PasteData();
     ASSERT_EQ(services.saveRequests.size(), 1u);
     EXPECT_EQ(services.saveRequests[0].defaultExtension, "DAT");
+    EXPECT_EQ(services.saveRequests[0].filters, kDataFileFilters);
     EXPECT_EQ(services.saveRequests[0].initialPath, dir / "$VXClP00.DAT");
     EXPECT_EQ(ReadBytes(dir / "$VXClP00.DAT"), "1\t10\n2\t20\n3\t30\n");
     ASSERT_EQ(added.size(), 1u);
