@@ -193,7 +193,13 @@ def life(bus, home, program):
     check(document.Save() == RELEASED, "Save on a closed document answers 18")
     check(document.Release() == OK, "document Release")
     check(document.Release() == RELEASED, "a second document Release answers 18")
-    check(server.Release() == OK, "server Release")
+    # The server releases itself half a second after the document's Release;
+    # sent later, its Release answers 18, or finds the program gone.
+    try:
+        status = int(server.Release())
+    except dbus.exceptions.DBusException:
+        status = None
+    check(status in (OK, RELEASED, None), f"server Release ({status})")
     try:
         program.wait(5)
     except subprocess.TimeoutExpired:

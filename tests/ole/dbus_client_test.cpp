@@ -3,6 +3,7 @@
 // reached under its own name, and driven through the server, document and
 // object calls; registration, refusal of other callers, the notifications
 // and the program's end with its client are checked from outside.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -422,36 +423,46 @@ TEST_F(DBusClientTest, ReleasedObjectsAndAClosedDocumentAnswer18) {
               18);
     // The document's Release follows, then the server's, and the program ends.
     EXPECT_EQ(Status(*document, "Release"), 0);
-    EXPECT_EQ(Status(*app.Server(bus), "Release"), 0);
+    EXPECT_EQ(Status(*document, "Release"), 18);
+    // 18 only if it came after the server released itself (half a second on).
+    EXPECT_THAT(Status(*app.Server(bus), "Release"), ::testing::AnyOf(0, 18));
     EXPECT_TRUE(app.WaitEnded());
     EXPECT_EQ(app.process.exitCode(), 0);
 }
 
-// The steps of one way to end a client's use of the program.
+// One call of a way to end a client's use of the program, and the statuses it may answer.
+struct TeardownStep {
+    const char* target;  // "server" or "document"
+    const char* method;
+    std::vector<int> answers;
+};
 struct Teardown {
     const char* name;
-    std::vector<std::pair<const char*, const char*>> calls;  // object ("server", …), method
+    std::vector<TeardownStep> steps;
 };
 
 TEST_F(DBusClientTest, EveryTeardownOrderEndsTheProgram) {
+    // The server releases itself half a second after the document's Release:
+    // a server Release that came later still would answer 18.
     const Teardown orders[] = {
-        {"document Release, server Release", {{"document", "Release"}, {"server", "Release"}}},
-        {"document Release alone", {{"document", "Release"}}},
-        {"Close, Exit", {{"document", "Close"}, {"server", "Exit"}}},
-        {"Exit alone", {{"server", "Exit"}}},
-        {"Close, document Release", {{"document", "Close"}, {"document", "Release"}}},
+        {"document Release, server Release",
+         {{"document", "Release", {0}}, {"server", "Release", {0, 18}}}},
+        {"document Release alone", {{"document", "Release", {0}}}},
+        {"Close, Exit", {{"document", "Close", {1}}, {"server", "Exit", {0}}}},
+        {"Exit alone", {{"server", "Exit", {0}}}},
+        {"Close, document Release", {{"document", "Close", {1}}, {"document", "Release", {0}}}},
     };
     for (const Teardown& order : orders) {
         Instance app(home, {"-Embedding"});
         ASSERT_TRUE(app.WaitOnBus(bus)) << order.name;
         ASSERT_EQ(Status(*app.Server(bus), "Create", QStringLiteral("Document1")), 0);
         ASSERT_TRUE(app.Object(bus));
-        for (const auto& [target, method] : order.calls) {
+        for (const TeardownStep& step : order.steps) {
             std::unique_ptr<QDBusInterface> callee =
-                std::string_view(target) == "server" ? app.Server(bus) : app.Document(bus);
-            const int status = Status(*callee, method);
-            EXPECT_TRUE(status == 0 || status == 1)
-                << order.name << ": " << method << " " << status;
+                std::string_view(step.target) == "server" ? app.Server(bus) : app.Document(bus);
+            const int status = Status(*callee, step.method);
+            EXPECT_THAT(step.answers, ::testing::Contains(status))
+                << order.name << ": " << step.method;
         }
         // Still connected, the client has nothing more to do: the program ends.
         EXPECT_TRUE(app.WaitEnded(5000)) << order.name;
