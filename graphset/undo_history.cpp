@@ -205,11 +205,14 @@ void UndoHistory::Open(std::string_view name) {
     name_ = name;
     before_ = Capture(present_);
     NoteUnseenGraphs(before_);
+    const Graph* current = set_.Current();
+    const auto comment = current ? current->comment : decltype(current->comment){};
     set_.StoreComment();
-    SetSnapshot commented = Capture(before_);
-    if (!ChangedGraphs(before_, commented).empty())
+    if (current && !(current->comment == comment)) {
+        SetSnapshot commented = Capture(before_);
         Record(std::string(kCommentStep), before_, commented);
-    before_ = std::move(commented);
+        before_ = std::move(commented);
+    }
     present_ = before_;
 }
 
