@@ -5,19 +5,18 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QUrl>
-#include <QUrlQuery>
 
 #include "app/editor_run.h"
 #include "app/font_colour_dialog.h"
+#include "app/help_window.h"
 #include "dialogs/qt/dialog_forms.h"
+#include "manual/help_contexts.h"
 
 namespace vexo {
 namespace {
@@ -263,35 +262,32 @@ std::optional<std::string> QtServices::GetClipboard(const std::string& format) {
     return data->data(Q(format)).toStdString();
 }
 
-QString ManualPath() {
-    QString configured = qEnvironmentVariable("VEXOWIN_MANUAL");
-    if (!configured.isEmpty()) return QFileInfo::exists(configured) ? configured : QString();
-    const QString program = QCoreApplication::applicationDirPath();
-    for (const QString& candidate :
-         {program + QStringLiteral("/doc/index.html"),
-          program + QStringLiteral("/../share/doc/vexowin/index.html")}) {
-        if (QFileInfo::exists(candidate)) return QFileInfo(candidate).canonicalFilePath();
-    }
-    return QString();
+QtServices::~QtServices() {
+    delete help_.data();
 }
 
 void QtServices::ShowHelp(const HelpRequest& request) {
-    // The browser is the user's to quit; while quiet no help opens.
-    if (request.command == HelpCommand::Quit || Quiet()) return;
-    QString manual = ManualPath();
-    if (manual.isEmpty()) {
+    if (request.command == HelpCommand::Quit) {
+        if (help_) help_->close();
+        return;
+    }
+    // While quiet (hidden, or answering an embedding client) no help opens.
+    if (Quiet()) return;
+    const QString pages = ManualPagesDirectory();
+    if (pages.isEmpty()) {
         ShowMessage({"VexoWin",
                      "マニュアルがインストールされていないため、ヘルプを表示できません。",
                      MessageIcon::Information, MessageButtons::Ok, MessageResult::Ok, false});
         return;
     }
-    QUrl url = QUrl::fromLocalFile(manual);
-    if (request.command == HelpCommand::Keyword) {
-        QUrlQuery query;
-        query.addQueryItem(QStringLiteral("keyword"), Q(request.keyword));
-        url.setQuery(query);
-    }
-    QDesktopServices::openUrl(url);
+    if (!help_) help_ = new HelpWindow(pages);
+    // Asked from a modal dialog (F1, its Help button), the window must take
+    // input while the dialog stays open.
+    help_->StayUsableOver(QApplication::activeModalWidget());
+    if (std::optional<std::string> target = HelpTargetOf(request))
+        help_->Open(*target);
+    else
+        help_->Search(Q(request.keyword));
 }
 
 EditorResult QtServices::RunEditor(const EditorRequest& request) {

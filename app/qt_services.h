@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "app/help_window.h"
 #include "platform/headless_services.h"
 #include "platform/services.h"
 
@@ -20,6 +21,9 @@ class QtServices final : public Services {
     // Boxes and choosers are owned by `owner` (the main window), which may be
     // set later; without it they are top-level windows.
     explicit QtServices(QWidget* owner = nullptr) : owner_(owner) {}
+    ~QtServices() override;
+    QtServices(const QtServices&) = delete;
+    QtServices& operator=(const QtServices&) = delete;
     void SetOwner(QWidget* owner) { owner_ = owner; }
     void SetStatusSink(StatusTextSink sink) { status_ = std::move(sink); }
     // While `quiet` answers true nobody may be kept waiting (the window is
@@ -38,8 +42,10 @@ class QtServices final : public Services {
     // text/plain goes on as UTF-8 text; every other item under its own MIME type.
     bool SetClipboard(const std::vector<ClipboardItem>& items) override;
     std::optional<std::string> GetClipboard(const std::string& format) override;
-    // Opens the installed manual in the browser, at its index or a keyword;
-    // without a manual says so in a message box.
+    // Opens the manual in the help window, at its index or at the section of a
+    // keyword (a dialog's template name for its own topic); a keyword the
+    // manual has no section for is searched for. Quit closes the window.
+    // Without a manual says so in a message box.
     void ShowHelp(const HelpRequest& request) override;
     // Starts the program with its arguments and the file (no shell) and runs
     // the event loop until the edit ends, so that the windows keep painting;
@@ -58,15 +64,12 @@ class QtServices final : public Services {
     StatusTextSink status_;
     std::function<bool()> quiet_;
     HeadlessServices headless_;  // what answers while quiet
+    QPointer<HelpWindow> help_;
 };
 
 // The Qt file-dialog filter for one filter: the description as shown, followed by
 // its patterns in a case-insensitive form ("*.vxp" → "*.[vV][xX][pP]"), which the
 // dialog keeps out of sight (HideNameFilterDetails).
 QString QtNameFilter(const FileFilter& filter);
-
-// Where the manual lies: $VEXOWIN_MANUAL, else doc/index.html beside the
-// program or in ../share/doc/vexowin; empty when none is installed.
-QString ManualPath();
 
 }  // namespace vexo

@@ -3,6 +3,8 @@
 
 #include <map>
 
+#include "dialogs/qt/model_form.h"
+
 namespace vexo {
 namespace {
 
@@ -14,7 +16,19 @@ std::map<std::string, DialogForm, std::less<>>& Forms() {
 }  // namespace
 
 void RegisterDialogForm(std::string templateName, DialogForm form) {
-    Forms()[std::move(templateName)] = std::move(form);
+    // The form runs under its template name as its help context (F1).
+    DialogForm underContext = [templateName, form = std::move(form)](QWidget* parent,
+                                                                       DialogModel& model) {
+        FormHelpContext context(templateName);
+        return form(parent, model);
+    };
+    Forms()[std::move(templateName)] = std::move(underContext);
+}
+
+std::vector<std::string> RegisteredDialogTemplates() {
+    std::vector<std::string> names;
+    for (const auto& entry : Forms()) names.push_back(entry.first);
+    return names;
 }
 
 const DialogForm* FindDialogForm(std::string_view templateName) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dialog_model.h"
 
@@ -16,9 +17,13 @@ namespace vexo {
 using DialogForm = std::function<DialogEnding(QWidget* parent, DialogModel& model)>;
 
 // Registers the form of a template; a second registration replaces the first.
+// The form runs with the template name as the help context of its F1.
 void RegisterDialogForm(std::string templateName, DialogForm form);
 
 // The form of a template (names compared exactly), or nullptr when none is registered.
 const DialogForm* FindDialogForm(std::string_view templateName);
+
+// The template names that have a form, in order.
+std::vector<std::string> RegisteredDialogTemplates();
 
 }  // namespace vexo

@@ -215,7 +215,7 @@ TEST(QtServices, DialogsAreFoundByTemplateName) {
 }
 
 TEST(QtServices, HelpWithoutAManualSaysSo) {
-    qputenv("VEXOWIN_MANUAL", "/nonexistent/manual.html");
+    qputenv("VEXO_HELP_DIR", "/nonexistent/help");
     QtServices services;
     auto seen = std::make_shared<QString>();
     QTimer::singleShot(0, [seen] {
@@ -226,7 +226,7 @@ TEST(QtServices, HelpWithoutAManualSaysSo) {
     });
     services.ShowHelp({HelpCommand::Keyword, "コマンド"});
     EXPECT_TRUE(seen->contains("マニュアル"));
-    qunsetenv("VEXOWIN_MANUAL");
+    qunsetenv("VEXO_HELP_DIR");
 }
 
 TEST(FontColourDialog, UnchangedFaceKeepsTheRecordsName) {
