@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "dialogs/qt/model_form.h"
+#include "dialogs/qt/form_help.h"
 
 namespace vexo {
 namespace {

@@ -2,20 +2,11 @@
 #include "dialogs/qt/model_form.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <vector>
-
-#include "platform/services.h"
 
 namespace vexo {
 namespace {
 
 Services* formServices = nullptr;
-
-std::vector<std::string>& HelpContexts() {
-    static std::vector<std::string> contexts;
-    return contexts;
-}
 
 }  // namespace
 
@@ -23,36 +14,9 @@ QString ControlName(int control) {
     return QStringLiteral("ctl_%1").arg(control);
 }
 
-FormHelpContext::FormHelpContext(std::string context) {
-    HelpContexts().push_back(std::move(context));
-}
-
-FormHelpContext::~FormHelpContext() {
-    HelpContexts().pop_back();
-}
-
-ModelForm::ModelForm(QWidget* parent, std::string_view caption)
-    : QDialog(parent), helpContext_(HelpContexts().empty() ? "" : HelpContexts().back()) {
+ModelForm::ModelForm(QWidget* parent, std::string_view caption) : QDialog(parent) {
     setWindowTitle(Utf8Text(caption));
     setModal(true);
-}
-
-void ModelForm::keyPressEvent(QKeyEvent* event) {
-    // F1 reaches the form from any control that leaves it alone.
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        ShowOwnHelp();
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void ModelForm::ShowOwnHelp() {
-    if (formServices == nullptr) return;
-    if (helpContext_.empty())
-        formServices->ShowHelp({HelpCommand::Index, {}});
-    else
-        formServices->ShowHelp({HelpCommand::Keyword, helpContext_});
 }
 
 DialogEnding ModelForm::Run() {

@@ -15,7 +15,6 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
-#include <string>
 #include <string_view>
 #include <utility>
 
@@ -47,17 +46,6 @@ inline constexpr int kCancelButton = 2;
 // The property that marks a button ending the form (no model action of its own).
 inline constexpr const char* kEndsDialogProperty = "vexoEndsDialog";
 
-// While one lives, the forms built take `context` as their help context: the
-// registry runs each form under its template name, so that F1 in a form opens
-// that dialog's own topic. Scopes nest (a dialog opening another).
-class FormHelpContext {
-  public:
-    explicit FormHelpContext(std::string context);
-    ~FormHelpContext();
-    FormHelpContext(const FormHelpContext&) = delete;
-    FormHelpContext& operator=(const FormHelpContext&) = delete;
-};
-
 class ModelForm : public QDialog {
     Q_OBJECT
   public:
@@ -73,9 +61,6 @@ class ModelForm : public QDialog {
     // The check run before the form ends storing; false keeps it open (the
     // check has told the user why).
     void SetStoringCheck(std::function<bool()> check) { storingCheck_ = std::move(check); }
-
-    // The context F1 asks the help for: the template name the form runs under.
-    const std::string& HelpContext() const { return helpContext_; }
 
     // New controls, named after `control`; texts UTF-8.
     QLineEdit* AddEdit(int control, int maxLength = 0);
@@ -98,15 +83,11 @@ class ModelForm : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
 
   private:
-    void ShowOwnHelp();
-
     DialogEnding ending_ = DialogEnding::Cancel;
     std::function<bool()> storingCheck_;
-    std::string helpContext_;
 };
 
 // The colour chooser behind the forms' colour buttons: the services of the
