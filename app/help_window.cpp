@@ -197,7 +197,8 @@ void HelpWindow::RunSearch() {
         if (page != nullptr && page->title != hit.heading)
             heading += QStringLiteral("（") + Utf8(page->title) + QStringLiteral("）");
         auto* item = new QListWidgetItem(heading + QStringLiteral("\n") + Utf8(hit.excerpt));
-        item->setData(kTargetRole, Utf8(hit.anchor.empty() ? hit.page : hit.page + "#" + hit.anchor));
+        item->setData(kTargetRole,
+                      Utf8(hit.anchor.empty() ? hit.page : hit.page + "#" + hit.anchor));
         results_->addItem(item);
     }
     if (hits.empty() && !query_->text().trimmed().isEmpty())

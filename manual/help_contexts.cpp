@@ -32,7 +32,7 @@ constexpr std::array kTopics = {
     HelpTopic{"READ_DATA", "entries.md#read-data"},
     HelpTopic{"MASKDIALOG", "entries.md#mask"},
     // Annotations.
-    HelpTopic{"SetLegend", "annotations.md#text-dialog"},
+    HelpTopic{"SetLegend", "markup.md"},  // the text dialog: its markup first
     HelpTopic{"SET_ARROW", "annotations.md#arrow-dialog"},
     HelpTopic{"SET_RECTANGLE", "annotations.md#rectangle-dialog"},
     HelpTopic{"SET_GRAFILE", "annotations.md#figure-dialog"},

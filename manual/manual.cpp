@@ -84,7 +84,7 @@ void ForEachSection(const ManualPage& page, Take take) {
         if (page.markdown[i] == '\n') starts.push_back(i + 1);
     auto offsetOf = [&](int line) {
         return line < static_cast<int>(starts.size()) ? starts[static_cast<std::size_t>(line)]
-                                                       : page.markdown.size();
+                                                      : page.markdown.size();
     };
     ManualHeading top{0, "", page.title, 0};
     const ManualHeading* current = &top;

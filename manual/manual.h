@@ -16,7 +16,7 @@ namespace vexo {
 inline constexpr std::string_view kManualIndexPage = "index.md";
 
 struct ManualPage {
-    std::string name;  // the file name, "markup.md"
+    std::string name;   // the file name, "markup.md"
     std::string title;  // its first heading
     std::string markdown;
     std::vector<ManualHeading> headings;

@@ -57,8 +57,7 @@ std::size_t ListMarker(std::string_view line, bool& ordered) {
         return 2;
     }
     std::size_t digits = 0;
-    while (digits < line.size() && std::isdigit(static_cast<unsigned char>(line[digits])))
-        ++digits;
+    while (digits < line.size() && std::isdigit(static_cast<unsigned char>(line[digits]))) ++digits;
     if (digits > 0 && digits + 1 < line.size() && line[digits] == '.' && line[digits + 1] == ' ') {
         ordered = true;
         return digits + 2;
@@ -326,7 +325,8 @@ class HtmlWriter {
     void FlushList() {
         if (!inList_) return;
         list_ += "<li>" + InlineHtml(item_) + "</li>\n";
-        out_ += std::string(ordered_ ? "<ol>\n" : "<ul>\n") + list_ + (ordered_ ? "</ol>\n" : "</ul>\n");
+        out_ += std::string(ordered_ ? "<ol>\n" : "<ul>\n") + list_ +
+                (ordered_ ? "</ol>\n" : "</ul>\n");
         list_.clear();
         item_.clear();
         inList_ = false;
@@ -343,6 +343,28 @@ class HtmlWriter {
     bool inList_ = false;
     bool ordered_ = false;
 };
+
+// One line's text without its inline marks.
+std::string InlinePlainText(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\\' && i + 1 < text.size() && IsEscapable(text[i + 1])) {
+            out += text[++i];
+            continue;
+        }
+        std::string_view label, target;
+        std::size_t after = 0;
+        if (c == '[' && ParseLink(text, i, label, target, after)) {
+            out += InlinePlainText(label);
+            i = after - 1;
+            continue;
+        }
+        if (c == '`' || c == '*' || c == '|' || c == '!') continue;
+        out += c;
+    }
+    return out;
+}
 
 // Calls `take` for every link (pictures when `pictures`) outside code.
 template <typename Take>
@@ -372,7 +394,8 @@ void ForEachReference(std::string_view markdown, bool pictures, Take take) {
             std::string_view label, target;
             std::size_t after = 0;
             if (!ParseLink(line, i, label, target, after)) continue;
-            if (picture == pictures) take(ManualReference{std::string(target), static_cast<int>(n)});
+            if (picture == pictures)
+                take(ManualReference{std::string(target), static_cast<int>(n)});
             if (picture) i = after - 1;  // a link's label may hold a picture: look inside
         }
     }
@@ -389,8 +412,7 @@ std::vector<ManualHeading> HeadingsOf(std::string_view markdown) {
         std::string_view title;
         std::string anchor;
         int level = fenced ? 0 : ParseHeading(Trim(lines[n]), title, anchor);
-        if (level > 0)
-            headings.push_back({level, anchor, PlainTextOf(title), static_cast<int>(n)});
+        if (level > 0) headings.push_back({level, anchor, PlainTextOf(title), static_cast<int>(n)});
     }
     return headings;
 }
@@ -408,27 +430,21 @@ std::vector<ManualReference> PicturesOf(std::string_view markdown) {
 }
 
 std::string MarkdownToHtml(std::string_view markdown) {
-    return "<html><head><meta charset=\"utf-8\"></head><body>\n" +
-           HtmlWriter().Convert(markdown) + "</body></html>\n";
+    return "<html><head><meta charset=\"utf-8\"></head><body>\n" + HtmlWriter().Convert(markdown) +
+           "</body></html>\n";
 }
 
 std::string PlainTextOf(std::string_view markdown) {
     std::string out;
-    for (std::size_t i = 0; i < markdown.size(); ++i) {
-        const char c = markdown[i];
-        if (c == '\\' && i + 1 < markdown.size() && IsEscapable(markdown[i + 1])) {
-            out += markdown[++i];
+    for (std::string_view line : SplitLines(markdown)) {
+        std::string_view text = Trim(line);
+        std::string_view title;
+        std::string anchor;
+        if (IsFence(text) || (!text.empty() && text.front() == '|' && IsAlignmentRow(text)))
             continue;
-        }
-        std::string_view label, target;
-        std::size_t after = 0;
-        if (c == '[' && ParseLink(markdown, i, label, target, after)) {
-            out += PlainTextOf(label);
-            i = after - 1;
-            continue;
-        }
-        if (c == '`' || c == '*' || c == '|' || c == '#' || c == '!') continue;
-        out += c == '\n' || c == '\r' ? ' ' : c;
+        if (ParseHeading(text, title, anchor) > 0) text = title;
+        if (!out.empty()) out += ' ';
+        out += InlinePlainText(text);
     }
     return out;
 }

@@ -18,7 +18,7 @@ std::map<std::string, DialogForm, std::less<>>& Forms() {
 void RegisterDialogForm(std::string templateName, DialogForm form) {
     // The form runs under its template name as its help context (F1).
     DialogForm underContext = [templateName, form = std::move(form)](QWidget* parent,
-                                                                       DialogModel& model) {
+                                                                     DialogModel& model) {
         FormHelpContext context(templateName);
         return form(parent, model);
     };

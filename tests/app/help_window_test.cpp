@@ -94,7 +94,8 @@ TEST(HelpWindow, ContentsListEveryPageAndSearchFindsSections) {
     ASSERT_GT(window->SearchResults()->count(), 0);
     QListWidgetItem* first = window->SearchResults()->item(0);
     emit window->SearchResults()->itemClicked(first);
-    EXPECT_EQ(window->Browser()->CurrentTarget(), first->data(Qt::UserRole).toString().toStdString());
+    EXPECT_EQ(window->Browser()->CurrentTarget(),
+              first->data(Qt::UserRole).toString().toStdString());
 
     window->Search(QStringLiteral("zzqqxx"));
     ASSERT_EQ(window->SearchResults()->count(), 1);
@@ -119,13 +120,15 @@ TEST(HelpWindow, StaysUsableOverAModalDialogAndOutlivesIt) {
 TEST(HelpWindow, QtServicesOpenTheManualAtTheTextMarkup) {
     QtServices services;
     services.ShowHelp({HelpCommand::Keyword, "文字列の書き方"});
-    auto* window = qobject_cast<HelpWindow*>(
-        [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (qobject_cast<HelpWindow*>(w) && w->isVisible()) return w;
-            return static_cast<QWidget*>(nullptr);
-        }());
+    auto* window = qobject_cast<HelpWindow*>([] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<HelpWindow*>(w) && w->isVisible()) return w;
+        return static_cast<QWidget*>(nullptr);
+    }());
     ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Browser()->CurrentTarget(), "markup.md");
+    // F1 in the text dialog asks for its template name: the markup too.
+    services.ShowHelp({HelpCommand::Keyword, "SetLegend"});
     EXPECT_EQ(window->Browser()->CurrentTarget(), "markup.md");
     // An unknown keyword is searched for.
     services.ShowHelp({HelpCommand::Keyword, "上付き"});

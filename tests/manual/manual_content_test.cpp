@@ -73,11 +73,15 @@ TEST(ShippedManual, EveryPageIsInTheContents) {
 }
 
 TEST(ShippedManual, EveryPictureIsBuiltBesideTheProgram) {
+#ifndef VEXO_HELP_BUILT
+    GTEST_SKIP() << "built without the program, which makes the pictures";
+#else
     int pictures = 0;
     for (const ManualPage& page : Shipped().pages) {
         for (const ManualReference& picture : PicturesOf(page.markdown)) {
             ++pictures;
-            const std::filesystem::path built = std::filesystem::path(VEXO_HELP_BUILT) / picture.target;
+            const std::filesystem::path built =
+                std::filesystem::path(VEXO_HELP_BUILT) / picture.target;
             std::error_code error;
             EXPECT_TRUE(std::filesystem::is_regular_file(built, error) &&
                         std::filesystem::file_size(built, error) > 0)
@@ -88,6 +92,7 @@ TEST(ShippedManual, EveryPictureIsBuiltBesideTheProgram) {
             << page.name;
     }
     EXPECT_GT(pictures, 0);
+#endif
 }
 
 }  // namespace

@@ -14,15 +14,16 @@ namespace {
 class SmallManual : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("vexo_manual_" + std::to_string(::getpid()));
+        folder_ =
+            std::filesystem::temp_directory_path() / ("vexo_manual_" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
         Write("index.md", "# 目次\n\n- [文字列](markup.md)\n- [はじめに](start.md#open)\n");
         Write("start.md",
               "# はじめに\n\nData files first.\n\n## 開く {#open}\n\nOpen a DATA file.\n"
               "### 細かい点\n\nnothing here\n");
-        Write("markup.md", "# 文字列の書き方\n\n上付きは `^` で。\n\n## 書式 {#codes}\n\n"
-                           "上付き `^2`、下付き `_2`。\n");
+        Write("markup.md",
+              "# 文字列の書き方\n\n上付きは `^` で。\n\n## 書式 {#codes}\n\n"
+              "上付き `^2`、下付き `_2`。\n");
         Write("appendix.md", "# 付録\n\nopen again\n");
         Write("notes.txt", "# not a page\n");
         manual_ = LoadManual(folder_.string());

@@ -102,6 +102,14 @@ TEST(ManualMarkdown, BlocksBecomeParagraphsListsTablesAndCode) {
 
 TEST(ManualMarkdown, PlainTextDropsTheMarks) {
     EXPECT_EQ(PlainTextOf("**太字** と `^2` の [リンク](a.md#b)\n次"), "太字 と ^2 の リンク 次");
+    // Headings give their titles, tables their cells; anchors, alignment rows
+    // and fences are no text to find.
+    std::string text = PlainTextOf("## 書式 {#codes}\n| a | `#0102` |\n|---|:-:|\n```\nx\n```\n");
+    EXPECT_THAT(text, HasSubstr("書式"));
+    EXPECT_THAT(text, HasSubstr("#0102"));
+    EXPECT_THAT(text, Not(HasSubstr("{#")));
+    EXPECT_THAT(text, Not(HasSubstr("--")));
+    EXPECT_THAT(text, Not(HasSubstr("`")));
 }
 
 }  // namespace
