@@ -2,12 +2,15 @@
 // to the settings file until "設定の保存".
 #include "dialogs/option_commands.h"
 
+#include <cstdlib>
+
 #include "dialogs/directory_dialog.h"
 #include "dialogs/input_dialog.h"
 #include "dialogs/size_dialog.h"
 #include "dialogs/subscript_dialog.h"
 #include "graphset/graph_set.h"
 #include "platform/common_dialogs.h"
+#include "platform/encoding.h"
 #include "platform/file_messages.h"
 
 namespace vexo {
@@ -52,6 +55,24 @@ OptionEffect SaveSettingsCommand(const Settings& settings, Services& services) {
     return kNothing;
 }
 
+// The recovery copies' interval in seconds, 0 … kMaxRecoveryInterval.
+OptionEffect SetRecoveryInterval(Settings& settings, Services& services) {
+    std::string text = std::to_string(settings.recoveryInterval);
+    const std::string prompt =
+        "復元コピーを作る間隔 (0～" + std::to_string(kMaxRecoveryInterval) + " 秒、0 で作らない)";
+    if (InputText(services, text, Utf8ToCp932(prompt).value_or(""),
+                  Utf8ToCp932("復元コピーの間隔").value_or(""), 8) != 1)
+        return kNothing;
+    char* end = nullptr;
+    const long seconds = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0' || seconds < 0 || seconds > kMaxRecoveryInterval) {
+        ShowError(services, "確認", "入力値が不正です");
+        return kNothing;
+    }
+    settings.recoveryInterval = static_cast<int>(seconds);
+    return kNothing;
+}
+
 OptionEffect SetSnapGrid(Settings& settings, int grid) {
     settings.snapGrid = grid;
     return kNothing;
@@ -90,6 +111,8 @@ std::optional<OptionEffect> RunOptionCommand(int command, Settings& settings, Gr
             return kNothing;
         case 243:
             return ChooseEditor(settings, services);
+        case kRecoveryIntervalCommand:
+            return SetRecoveryInterval(settings, services);
         case 244:
             display.background = ChooseColour(services, display.background);
             return kRescroll;

@@ -26,6 +26,9 @@ struct OptionEffect {
 // and by the commands that change them.
 void ApplySettingsToGraphSet(const Settings& settings, GraphSet& set);
 
+// The command of "復元コピーの間隔(&R)..." in "その他(&O)" (not in the old menu).
+inline constexpr int kRecoveryIntervalCommand = 130;
+
 // Runs option command `command` on `settings`; nullopt when it is not one:
 //   111 "一時ディレクトリ": ChooseDirectory, title "一時ファイル用ディレクトリ"; repaint
 //   112 "ワイルドカード": InputText, title "ワイルドカードの設定", empty prompt, 80
@@ -39,6 +42,9 @@ void ApplySettingsToGraphSet(const Settings& settings, GraphSet& set);
 //   223 "データと共に保存(&W)", 248 "&Draw glid" (repaint), 657 "クリッピング(&C)"
 //       (pictures stale and repaint): toggles
 //   243 "エディタの登録(&E)": the file chooser on the editor, single selection
+//   130 "復元コピーの間隔(&R)...": InputText, title "復元コピーの間隔", on the
+//       recovery copies' interval in seconds; a value that is no whole number of
+//       0 … kMaxRecoveryInterval is refused with "入力値が不正です"
 //   244 "背景色(&C)": the colour chooser on the background; scroll ranges and repaint
 //   770 … 773: the snap grid 1, 100, 200, 500
 // Command 114 "ファイルの読込み方" is the data-entry dialog on

@@ -22,6 +22,7 @@ namespace {
 constexpr std::string_view kUserInfo = "UserInfo";
 constexpr std::string_view kLiveData = "LiveData";
 constexpr std::string_view kDataIni = "DataIni";
+constexpr std::string_view kRecovery = "Recovery";
 
 // The defaults of the list keys, as the file would hold them.
 constexpr std::string_view kRead1Default = "0 0 0 1 0 0 -1";
@@ -170,6 +171,17 @@ bool StoreDataIni(const DataEntry& e, ProfileFile& profile) {
            set("Xtrans", e.xTransform.view()) && set("Ytrans", e.yTransform.view());
 }
 
+// `Interval` of "Recovery": a number of seconds, kept within 0 … the longest;
+// anything that is no number at all gives the default.
+int ReadRecoveryInterval(const ProfileFile& profile) {
+    const std::optional<std::string> value = profile.Get(kRecovery, "Interval");
+    if (!value) return kDefaultRecoveryInterval;
+    char* end = nullptr;
+    const long seconds = std::strtol(value->c_str(), &end, 10);
+    if (end == value->c_str()) return kDefaultRecoveryInterval;
+    return static_cast<int>(std::clamp<long>(seconds, 0, kMaxRecoveryInterval));
+}
+
 }  // namespace
 
 std::string DefaultEditor() {
@@ -192,12 +204,14 @@ Settings SettingsFromProfile(const ProfileFile& profile) {
     ReadUserInfo(profile, settings);
     ReadDataIni(profile, settings.defaultEntry);
     settings.watchDataFiles = profile.Get(kLiveData, "WatchDataFiles").value_or("0") == "1";
+    settings.recoveryInterval = ReadRecoveryInterval(profile);
     return settings;
 }
 
 bool StoreSettings(const Settings& settings, ProfileFile& profile) {
     return StoreUserInfo(settings, profile) && StoreDataIni(settings.defaultEntry, profile) &&
-           profile.Set(kLiveData, "WatchDataFiles", settings.watchDataFiles ? "1" : "0");
+           profile.Set(kLiveData, "WatchDataFiles", settings.watchDataFiles ? "1" : "0") &&
+           profile.Set(kRecovery, "Interval", std::to_string(settings.recoveryInterval));
 }
 
 Settings LoadSettings(std::string_view fileName) {

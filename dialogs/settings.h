@@ -20,6 +20,10 @@ inline constexpr std::string_view kSettingsFileName = "vexowin.ini";
 // The longest wildcard in bytes (`UserExt`: up to 80 characters with the NUL).
 inline constexpr std::size_t kMaxWildcard = 79;
 
+// The recovery copies' interval when the file names none, and the longest.
+inline constexpr int kDefaultRecoveryInterval = 30;
+inline constexpr int kMaxRecoveryInterval = 3600;
+
 // The options, global to the program; they live from LoadSettings to the end
 // and are written back only by SaveSettings (command 118).
 struct Settings {
@@ -39,6 +43,10 @@ struct Settings {
     // Section "LiveData", the program's own (older files lack it): key
     // `WatchDataFiles`, "データファイルを監視(&W)": graphs follow their data files.
     bool watchDataFiles = false;
+    // Section "Recovery", the program's own: key `Interval`, the seconds after
+    // a change within which a recovery copy of an unsaved graph is written
+    // (0: none are written), 0 … kMaxRecoveryInterval.
+    int recoveryInterval = kDefaultRecoveryInterval;
     // Section "DataIni": columns, styles, reading details and transformations
     // (its file name and per-read state are unused).
     DataEntry defaultEntry;

@@ -210,6 +210,36 @@ int GraphSet::AppendGraphs(std::vector<std::unique_ptr<Graph>> graphs) {
     return added;
 }
 
+std::vector<const Graph*> GraphSet::AddRecoveredGraphs(std::vector<std::unique_ptr<Graph>> graphs) {
+    std::vector<const Graph*> taken;
+    StoreComment();
+    Graph* current = Current();
+    bool replaceCurrent = current && IsEmptyGraph(*current) && current->unchanged;
+    for (std::unique_ptr<Graph>& graph : graphs) {
+        graph->unchanged = 0;
+        if (replaceCurrent) {
+            FreeGraph(graphs_[Index(current_)]);
+            graphs_[Index(current_)] = std::move(graph);
+            taken.push_back(graphs_[Index(current_)].get());
+            replaceCurrent = false;
+        } else if (Count() < kMaxGraphs) {
+            graphs_.push_back(std::move(graph));
+            taken.push_back(graphs_.back().get());
+        } else {
+            FreeGraph(graph);
+        }
+    }
+    if (taken.empty()) return taken;
+    current_ = -1;  // the comment field is not stored into a replaced graph
+    int last = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (graphs_[Index(i)].get() == taken.back()) last = i;
+    SelectGraph(last);
+    view_.InvalidatePictures();
+    view_.Repaint();
+    return taken;
+}
+
 int GraphSet::LoadGraphFile(std::string_view path, bool quiet) {
     const bool reuseCurrent = Current() && IsEmptyGraph(*Current());
     if (!reuseCurrent && Count() >= kMaxGraphs) return 0;

@@ -153,6 +153,12 @@ class GraphSet {
     // the last one added current and repaints.
     // Returns how many were added; the others are freed.
     int AppendGraphs(std::vector<std::unique_ptr<Graph>> graphs);
+    // Opens recovered `graphs` under their own names, marked modified so that
+    // the user decides when to save them: the first takes the place of the
+    // current graph when that is new and untouched (empty and unchanged), the
+    // others are appended while there is room. Makes the last one current and
+    // repaints. Returns the graphs taken, in the set's order; the others are freed.
+    std::vector<const Graph*> AddRecoveredGraphs(std::vector<std::unique_ptr<Graph>> graphs);
 
     // --- The undo history ------------------------------------------------------------
     // Every change to the set's graphs, open by ChangeScope around each command.

@@ -89,6 +89,33 @@ TEST_F(OptionCommandsTest, WildcardIsEditedInTheInputDialog) {
     EXPECT_EQ(settings.userExt, "*.csv");
 }
 
+TEST_F(OptionCommandsTest, TheRecoveryIntervalTakesWholeSecondsWithinItsRange) {
+    const auto enter = [this](std::string text) {
+        services.dialogScripts.push_back([text](DialogModel& model) {
+            auto& input = dynamic_cast<InputDialog&>(model);
+            EXPECT_EQ(Cp932ToUtf8(input.caption), "復元コピーの間隔");
+            EXPECT_EQ(Cp932ToUtf8(input.prompt), "復元コピーを作る間隔 (0～3600 秒、0 で作らない)");
+            input.text = text;
+            return DialogEnding::Ok;
+        });
+        return Run(kRecoveryIntervalCommand);
+    };
+    EXPECT_EQ(enter("10"), kNothing);
+    EXPECT_EQ(settings.recoveryInterval, 10);
+    EXPECT_EQ(enter("0"), kNothing);
+    EXPECT_EQ(settings.recoveryInterval, 0);
+    for (const char* bad : {"-1", "3601", "ten", "5s", ""}) {
+        services.messages.clear();
+        enter(bad);
+        EXPECT_EQ(settings.recoveryInterval, 0) << bad;
+        EXPECT_EQ(services.MessageTexts(), std::vector<std::string>{"入力値が不正です"}) << bad;
+    }
+    services.messages.clear();
+    Run(kRecoveryIntervalCommand);  // cancelled: no script left
+    EXPECT_EQ(settings.recoveryInterval, 0);
+    EXPECT_TRUE(services.messages.empty());
+}
+
 TEST_F(OptionCommandsTest, TempDirectoryIsChosenAndHandedToTheGraphSet) {
     std::filesystem::create_directories(home / "tmpfiles");
     settings.tempDir = home.path();

@@ -147,7 +147,10 @@ TEST_F(SettingsTest, SaveWritesEveryKeyInOrderWithItsFormat) {
               "Ytrans=y\r\n"
               "\r\n"
               "[LiveData]\r\n"
-              "WatchDataFiles=0\r\n");
+              "WatchDataFiles=0\r\n"
+              "\r\n"
+              "[Recovery]\r\n"
+              "Interval=30\r\n");
 }
 
 // The program's own key: off unless the file says 1; an older file without
@@ -160,6 +163,24 @@ TEST_F(SettingsTest, WatchingDataFilesIsOffByDefaultAndRoundTrips) {
     on.watchDataFiles = true;
     ASSERT_EQ(SaveSettings(on), 0);
     EXPECT_TRUE(LoadSettings().watchDataFiles);
+}
+
+TEST_F(SettingsTest, TheRecoveryIntervalIsThirtySecondsUnlessSetAndStaysInItsRange) {
+    EXPECT_EQ(DefaultSettings().recoveryInterval, 30);
+    const struct {
+        const char* value;
+        int seconds;
+    } cases[] = {{"0", 0},  {"5", 5},    {"3600", 3600}, {"99999", 3600},
+                 {"-3", 0}, {"12s", 12}, {"soon", 30},   {"", 30}};
+    for (const auto& c : cases) {
+        const std::string text = std::string("[Recovery]\r\nInterval=") + c.value + "\r\n";
+        EXPECT_EQ(SettingsFromProfile(ProfileFile::Parse(text)).recoveryInterval, c.seconds)
+            << c.value;
+    }
+    Settings set = DefaultSettings();
+    set.recoveryInterval = 5;
+    ASSERT_EQ(SaveSettings(set), 0);
+    EXPECT_EQ(LoadSettings().recoveryInterval, 5);
 }
 
 // Every field away from its default, so that a key read into the wrong field shows.
