@@ -47,12 +47,18 @@ void GrabWhenAsked(MainWindow& window) {
     });
 }
 
-// The start file's record path, its name decoded as the command line gives
-// it (UTF-8, or code page 932 bytes); a name the records cannot hold is
-// reported and nothing is opened.
+// The start file's record path, absolute so that the graph's folder (where
+// its data files are looked for and against which they are saved) is the
+// one it was named in, its name decoded as the command line gives it (UTF-8,
+// or code page 932 bytes); a name the records cannot hold is reported and
+// nothing is opened.
 std::string StartDocumentName(Services& services, const std::string& argument) {
     if (argument.empty()) return {};
-    if (std::optional<std::string> record = RecordPathOfArgument(argument)) return *record;
+    // A name of one character is never opened (Populate); it stays as it is.
+    const std::optional<std::string> record = argument.size() > 1
+                                                  ? AbsoluteRecordPathOfArgument(argument)
+                                                  : RecordPathOfArgument(argument);
+    if (record) return *record;
     ShowError(services, "エラー", "ファイル名に使えない文字が含まれています。(" + argument + ")");
     return {};
 }

@@ -23,6 +23,7 @@
 #include "files/graph_file.h"
 #include "platform/file_io.h"
 #include "platform/file_messages.h"
+#include "platform/file_paths.h"
 #include "render/qt/qt_fonts.h"
 
 namespace vexo {
@@ -42,8 +43,8 @@ int RunExport(const CommandOptions& args) {
     options.dpi = args.dpi.value_or(options.dpi);
     options.thumbnail = args.thumbnail;
     options.format = args.format;
-    return Status(
-        ExportGraphs(session.set, session.services, &session.curves, args.output, options));
+    return Status(ExportGraphs(session.set, session.services, &session.curves,
+                               OutputPathOfArgument(args.output), options));
 }
 
 int RunReport(const CommandOptions& args) {
@@ -72,7 +73,8 @@ int RunConvert(const CommandOptions& args) {
     // A file that came with its data is written with it again, so that the
     // converted file does not point into a folder that is about to vanish.
     const bool withData = ReadsExtractedData(set);
-    const int code = SaveFileAtomically(args.output, [&](File& file) {
+    const std::string output = OutputPathOfArgument(args.output);
+    const int code = SaveFileAtomically(output, [&](File& file) {
         if (set.Count() == 1) {
             if (withData) return WriteGraphFileWithData(set.At(0), file) == 1;
             return WriteGraphFile(set.At(0), file, false) == 1;
@@ -81,7 +83,7 @@ int RunConvert(const CommandOptions& args) {
     });
     if (code != 0) {
         ShowError(session.services, "エラー",
-                  FileOpenErrorText(code < 0 ? dos_error::kWriteFault : code, args.output));
+                  FileOpenErrorText(code < 0 ? dos_error::kWriteFault : code, output));
     }
     return Status(code == 0);
 }

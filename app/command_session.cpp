@@ -44,9 +44,7 @@ CommandSession::~CommandSession() {
 }
 
 bool CommandSession::Open(const std::string& nativePath) {
-    std::error_code error;
-    const std::string absolute = std::filesystem::absolute(nativePath, error).lexically_normal();
-    const std::optional<std::string> record = RecordPathOfArgument(error ? nativePath : absolute);
+    const std::optional<std::string> record = AbsoluteRecordPathOfArgument(nativePath);
     if (!record) {
         ShowError(services, "エラー",
                   "ファイル名に使えない文字が含まれています。(" + nativePath + ")");

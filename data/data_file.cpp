@@ -10,7 +10,7 @@ namespace vexo {
 
 int OpenDataFile(std::string_view recordPath) {
     if (recordPath.empty()) return -1;
-    std::string native = NativePath(recordPath);
+    std::string native = ExistingNativePath(recordPath);
     return LineReader::OpenForReading(native.c_str());
 }
 

@@ -113,7 +113,7 @@ std::optional<BlockDate> ParseHeaderDate(std::string_view text) {
 // out; a file without a final line end gets one, so that the end line stays
 // a line of its own and the last data line is not taken for part of it.
 void WriteBlock(File& out, const std::string& path, const std::string& title) {
-    const std::string native = NativePath(path);
+    const std::string native = ExistingNativePath(path);
     std::error_code error;
     if (!fs::is_regular_file(native, error)) return;
     File in;

@@ -23,7 +23,7 @@ std::string WithSeparator(std::string_view directory) {
 }
 
 int ProbeFile(std::string& recordPath) {
-    const int code = ExactProbe(NativePath(recordPath));
+    const int code = ExactProbe(ExistingNativePath(recordPath));
     if (code != dos_error::kFileNotFound) return code;
     const PathParts parts = SplitPath(recordPath);
     const std::optional<std::string> found =
@@ -38,7 +38,7 @@ int ProbeFile(std::string& recordPath) {
 }
 
 std::unique_ptr<LineReader> OpenLineReader(std::string_view recordPath, int& code) {
-    const int fd = LineReader::OpenForReading(NativePath(recordPath).c_str(), &code);
+    const int fd = LineReader::OpenForReading(ExistingNativePath(recordPath).c_str(), &code);
     return fd >= 0 ? std::make_unique<LineReader>(fd) : nullptr;
 }
 

@@ -1,7 +1,11 @@
 // Splitting and converting record paths.
 #include "platform/file_paths.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 
 #include "platform/encoding.h"
 #include "platform/fixed_text.h"
@@ -63,6 +67,35 @@ std::optional<std::string> RecordPath(std::string_view nativePath) {
 std::optional<std::string> RecordPathOfArgument(std::string_view argument) {
     if (IsUtf8(argument)) return RecordPath(argument);
     return std::string(argument);
+}
+
+std::optional<std::string> AbsoluteRecordPathOfArgument(std::string_view argument) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(argument, error);
+    if (error) return RecordPathOfArgument(argument);
+    return RecordPathOfArgument(absolute.lexically_normal().string());
+}
+
+std::string OutputPathOfArgument(std::string_view argument) {
+    if (IsUtf8(argument)) return std::string(argument);
+    return NativePath(argument);
+}
+
+std::string ExistingNativePath(std::string_view recordPath) {
+    std::string native = NativePath(recordPath);
+    struct stat st {};
+    if (::lstat(native.c_str(), &st) == 0 || errno != ENOENT) return native;
+    // The record's bytes with its separators as "/", trail bytes left alone.
+    std::string bytes(recordPath);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (IsLeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size()) {
+            ++i;
+        } else if (bytes[i] == '\\') {
+            bytes[i] = '/';
+        }
+    }
+    if (bytes != native && ::lstat(bytes.c_str(), &st) == 0) return bytes;
+    return native;
 }
 
 }  // namespace vexo

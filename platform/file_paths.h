@@ -42,4 +42,19 @@ std::optional<std::string> RecordPath(std::string_view nativePath);
 // before. nullopt for a UTF-8 name that code page 932 cannot represent.
 std::optional<std::string> RecordPathOfArgument(std::string_view argument);
 
+// RecordPathOfArgument of the argument made absolute against the current
+// directory, so that the folder of the file stays the one it was named in.
+std::optional<std::string> AbsoluteRecordPathOfArgument(std::string_view argument);
+
+// The native path of a file named on the command line for writing: a UTF-8
+// name as it stands, any other bytes decoded as code page 932 (as names of
+// files to read are), so that the file written opens again under the same
+// argument.
+std::string OutputPathOfArgument(std::string_view argument);
+
+// The native path to open a record path by: its native form, or, when no
+// file exists under that name but one exists under the record's own bytes
+// (a name copied in code page 932 from an old share), those bytes.
+std::string ExistingNativePath(std::string_view recordPath);
+
 }  // namespace vexo

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/file_paths.h"
 #include "tests/platform/temp_directory.h"
 
 #ifdef VEXOWIN_BINARY
@@ -57,6 +58,44 @@ TEST_F(FileNames, TheDisplayLessCommandsOpenUtf8AndCodePage932Names) {
             << ReadBytes(dir / "err");
         EXPECT_EQ(ReadBytes(dir / "err").find("エラー"), std::string::npos);
     }
+}
+
+// Names of files written, given in code page 932 bytes, are decoded as the
+// names of files read are: the conversion, the export and the thumbnail are
+// written under the UTF-8 name, and the same argument opens them again.
+TEST_F(FileNames, CodePage932OutputNamesAreWrittenInUtf8AndOpenAgain) {
+    const std::string cp932Out = "\x8F\x6F\x97\xCD";  // 出力
+    const std::string utf8Out = "出力";
+    EXPECT_EQ(RunProgram("", {"--convert", dir / cp932Out + ".vxp", dir / kUtf8Name}, dir / "err"),
+              0)
+        << ReadBytes(dir / "err");
+    EXPECT_TRUE(std::filesystem::exists(dir / utf8Out + ".vxp"));
+    EXPECT_FALSE(std::filesystem::exists(dir / cp932Out + ".vxp"));
+    EXPECT_EQ(RunProgram("", {"--report", dir / cp932Out + ".vxp"}, dir / "err"), 0)
+        << ReadBytes(dir / "err");
+
+    const std::vector<std::vector<std::string>> exports = {
+        {"--export", dir / cp932Out + ".png", dir / cp932Out + ".vxp"},
+        {"--export", dir / cp932Out + "-thumb.png", "--thumbnail", "64", dir / kCp932Name}};
+    for (const std::vector<std::string>& arguments : exports) {
+        EXPECT_EQ(RunProgram("", arguments, dir / "err"), 0) << ReadBytes(dir / "err");
+        const std::string written = OutputPathOfArgument(arguments[1]);
+        EXPECT_EQ(written.rfind(dir / utf8Out, 0), 0u);
+        EXPECT_FALSE(QImage(QString::fromStdString(written)).isNull()) << written;
+        EXPECT_FALSE(std::filesystem::exists(arguments[1]));
+    }
+}
+
+// A graph whose name on disk is code page 932 bytes (copied from an old
+// share, with no UTF-8 name beside it) opens by the same bytes.
+TEST_F(FileNames, AFileNamedInCodePage932OnDiskOpens) {
+    std::filesystem::rename(dir / kUtf8Name, dir / kCp932Name);
+    ASSERT_FALSE(std::filesystem::exists(dir / kUtf8Name));
+    EXPECT_EQ(RunProgram("", {"--report", dir / kCp932Name}, dir / "err"), 0)
+        << ReadBytes(dir / "err");
+    EXPECT_EQ(ReadBytes(dir / "err").find("エラー"), std::string::npos);
+    EXPECT_EQ(RunProgram("", {"--convert", dir / "copy.vxp", dir / kCp932Name}, dir / "err"), 0);
+    EXPECT_EQ(ReadBytes(dir / "copy.vxp").find(" VexoWin ver. 1.5  VXP file"), 0u);
 }
 
 TEST_F(FileNames, TheWindowedStartOpensUtf8AndCodePage932Names) {

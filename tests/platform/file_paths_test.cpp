@@ -3,6 +3,10 @@
 
 #include "platform/file_paths.h"
 
+#include <filesystem>
+
+#include "tests/platform/temp_directory.h"
+
 namespace vexo {
 namespace {
 
@@ -71,6 +75,45 @@ TEST(RecordPathOfArgument, DecodesUtf8AndKeepsOtherBytes) {
                           Case{"\xC0\xAF.vxp", "\xC0\xAF.vxp"}}) {  // an overlong "/" is no UTF-8
         EXPECT_EQ(RecordPathOfArgument(c.argument), c.record) << c.argument;
     }
+}
+
+// Names of files to write: UTF-8 as it stands, code page 932 bytes decoded
+// as the names of files to read are, so that both name the same file.
+TEST(OutputPathOfArgument, DecodesCodePage932AsNamesToReadAre) {
+    const std::string cp932 = "\x93\xFA\x96\x7B\x8C\xEA.png";  // 日本語.png
+    for (const PathCase& c : {PathCase{"/tmp/日本語.png", "/tmp/日本語.png"}, PathCase{"-", "-"},
+                              PathCase{"j\xC3\xBCrgen.png", "j\xC3\xBCrgen.png"},
+                              PathCase{"\x95\x5C.svg", "表.svg"}}) {  // a 0x5C trail byte
+        EXPECT_EQ(OutputPathOfArgument(c.path), c.expected) << c.path;
+    }
+    EXPECT_EQ(OutputPathOfArgument("/tmp/" + cp932), "/tmp/日本語.png");
+    EXPECT_EQ(OutputPathOfArgument("/tmp/" + cp932),
+              NativePath(*RecordPathOfArgument("/tmp/" + cp932)));
+}
+
+TEST(AbsoluteRecordPathOfArgument, JoinsTheCurrentDirectoryAndKeepsTheBytes) {
+    const std::string here = std::filesystem::current_path();
+    const std::string cp932 = "\x93\xFA\x96\x7B.vxp";
+    EXPECT_EQ(AbsoluteRecordPathOfArgument("other/./g.vxp"), *RecordPath(here + "/other/g.vxp"));
+    EXPECT_EQ(AbsoluteRecordPathOfArgument("/abs/" + cp932), "/abs/" + cp932);
+    EXPECT_EQ(AbsoluteRecordPathOfArgument("j\xC3\xBCrgen.vxp"), std::nullopt);
+}
+
+// A file whose name on disk is code page 932 bytes (copied from an old
+// share) is opened by those bytes when the decoded name does not exist; the
+// decoded name comes first when both do.
+TEST(ExistingNativePath, FallsBackToTheRecordsOwnBytes) {
+    testing::TempDirectory dir;
+    const std::string folder = "\x83\x66\x81\x5B\x83\x5E";  // データ, 0x5C-free
+    const std::string name = "\x95\x5C.dat";                // 表.dat, a 0x5C trail byte
+    std::filesystem::create_directory(dir / folder);
+    testing::WriteBytes(dir / folder + "/" + name, "1 2\n");
+    const std::string record = *RecordPath(dir.path()) + "\\" + folder + "\\" + name;
+    EXPECT_EQ(ExistingNativePath(record), dir / folder + "/" + name);
+    std::filesystem::create_directories(dir / "データ");
+    testing::WriteBytes(dir / "データ/表.dat", "3 4\n");
+    EXPECT_EQ(ExistingNativePath(record), dir / "データ/表.dat");
+    EXPECT_EQ(ExistingNativePath("/nowhere/" + name), "/nowhere/表.dat");
 }
 
 }  // namespace
