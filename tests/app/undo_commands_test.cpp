@@ -17,6 +17,7 @@
 #include "app/main_menu.h"
 #include "dialogs/axis_dialog.h"
 #include "dialogs/frame_dialog.h"
+#include "dialogs/mask_dialog.h"
 #include "dialogs/text_dialog.h"
 #include "edit/image_editor.h"
 #include "edit/pointer_mapping.h"
@@ -62,6 +63,19 @@ class UndoCommandsTest : public test::MainWindowFixture {
     }
     void Undo() { Key(Qt::Key_Z, Qt::ControlModifier); }
     void Redo() { Key(Qt::Key_Y, Qt::ControlModifier); }
+    // A rectangle dragged out inside the frame, as an area pick wants it.
+    void DragOutArea() {
+        ImageEditor& editor = window->Editor();
+        const SurfacePoint a =
+            PageToClient(window->Image().InteractionMapping(), window->Image().ClientSize(),
+                         {G().frameLeft + 2000, G().frameTop + 2000});
+        const SurfacePoint b =
+            PageToClient(window->Image().InteractionMapping(), window->Image().ClientSize(),
+                         {G().frameLeft + 6000, G().frameTop + 5000});
+        editor.OnImageButtonDown(a);
+        editor.OnImageMouseMove(b);
+        editor.OnImageButtonUp(b);
+    }
     bool Enabled(int id) {
         window->UpdateMenuState();
         return window->Menu().Action(id)->isEnabled();
@@ -152,6 +166,27 @@ const std::vector<Row>& Rows() {
              s.dialogScripts.push_back(Ok);
              w.Dispatch(kCmdArrowTool);
          }},
+        {"枠の挿入",
+         [](T&, W& w, S& s) {
+             s.dialogScripts.push_back(Ok);
+             w.Dispatch(kCmdRectangleTool);
+         }},
+        {"トリミング",
+         [](T& t, W& w, S& s) {
+             w.Dispatch(kCmdTrimming);
+             s.dialogScripts.push_back(Ok);  // the ranges of the rectangle dragged out
+             t.DragOutArea();
+         }},
+        {"データマスク",
+         [](T& t, W& w, S& s) {
+             s.dialogScripts.push_back([](DialogModel& model) {
+                 dynamic_cast<MaskDialog&>(model).Press(MaskDialog::kNew);
+                 return DialogEnding::Ok;
+             });
+             w.Dispatch(kCmdDataMask);
+             s.dialogScripts.push_back(Ok);  // the entries: all
+             t.DragOutArea();
+         }},
         {"クリップボードからの貼付け",
          [](T&, W& w, S& s) {
              s.clipboard = {{kClipboardTextFormat, "pasted text"}};
@@ -232,6 +267,20 @@ TEST_F(UndoCommandsTest, EveryCommandIsUndoneAndRedoneByteForByte) {
             EXPECT_EQ(Files(), before);
         }
     }
+}
+
+TEST_F(UndoCommandsTest, ATemplateReadIntoTheNewGraphIsTakenBack) {
+    window->Dispatch(kCmdAddGraph);
+    const std::string empty = Files();
+    services.QueueOpenPaths({Path("annotations.vxp")});
+    window->Dispatch(kCmdSetTemplate);
+    const std::string read = Files();
+    ASSERT_NE(read, empty);
+    EXPECT_EQ(History().UndoName(), "ﾃﾝﾌﾟﾚｰﾄの設定");
+    Undo();
+    EXPECT_EQ(Files(), empty);
+    Redo();
+    EXPECT_EQ(Files(), read);
 }
 
 TEST_F(UndoCommandsTest, TheItemsComeFirstInTheEditMenuAndNameTheirStep) {
