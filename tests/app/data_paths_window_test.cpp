@@ -52,8 +52,7 @@ TEST_F(DataPathsWindowTest, EachGraphReadsTheFileItNamesAndSavesItsName) {
             const std::string temp = fs::absolute(NativePath(set.tempDirectory)).lexically_normal();
             EXPECT_EQ(NativeFileOf(entry), temp + "decay.dat");
         } else {
-            EXPECT_EQ(NativeFileOf(entry),
-                      c.level > 0 ? root / c.read : root / "other/sub/gone.dat");
+            EXPECT_EQ(NativeFileOf(entry), root / c.read);
         }
         EXPECT_EQ(test::LevelRead(entry), c.level);
         EXPECT_EQ(test::ErrorTexts(services), test::Reported(c));

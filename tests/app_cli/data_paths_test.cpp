@@ -64,7 +64,7 @@ TEST(DataPathsCli, EachGraphReadsTheFileItNamesAndConvertsItsName) {
             EXPECT_EQ(file.rfind(root / "tmp/vexowin-", 0), 0u) << file;
             EXPECT_EQ(fs::path(file).filename(), "decay.dat");
         } else {
-            EXPECT_EQ(file, c.level > 0 ? root / c.read : root / "other/sub/gone.dat");
+            EXPECT_EQ(file, root / c.read);
         }
         if (c.level > 0) {
             EXPECT_EQ(*report.status, 0) << ReadBytes(root / "run/err");

@@ -35,9 +35,7 @@ TEST(GraphSetDataPaths, EachGraphReadsTheFileItNamesAndSavesItsName) {
         ASSERT_EQ(set.LoadGraphFile(root / c.graph, false), 1);
         ASSERT_EQ(set.Current()->entryCount(), 1);
         const DataEntry& entry = set.Current()->entry(0);
-        const std::string expected = c.withData    ? temp + "/decay.dat"
-                                     : c.level > 0 ? root / c.read
-                                                   : root / "other/sub/gone.dat";
+        const std::string expected = c.withData ? temp + "/decay.dat" : root / c.read;
         EXPECT_EQ(NativePath(entry.fileName.view()), expected);
         EXPECT_EQ(test::LevelRead(entry), c.level);
         EXPECT_EQ(test::ErrorTexts(services), test::Reported(c));

@@ -20,10 +20,11 @@
 namespace vexo::test {
 
 struct PathCase {
-    std::string what;   // the case, for messages
-    std::string graph;  // the graph file opened, relative to the root
-    double level = 0;   // the y of the points read; 0: the file is not found, nothing is read
-    std::string read;   // the file read, relative to the root; empty when from the temporary folder
+    std::string what;       // the case, for messages
+    std::string graph;      // the graph file opened, relative to the root
+    double level = 0;       // the y of the points read; 0: the file is not found, nothing is read
+    std::string read;       // the file read, or looked for when not found, relative to the root;
+                            // empty when it is read from the temporary folder
     bool withData = false;  // saved with data: the name line holds the title, the block follows
     std::string saved;      // the entry's name line when the graph is saved
     std::string reported;   // the message of a file not found, else empty
@@ -39,7 +40,9 @@ inline std::vector<PathCase> PathCases(const std::string& root) {
         {"a relative subfolder", "other/sub.vxp", 2, "other/sub/none.dat", false,
          other + "sub/none.dat", ""},
         {"an absolute name", "other/absolute.vxp", 3, "abs/x.dat", false, root + "/abs/x.dat", ""},
-        {"a missing file", "other/missing.vxp", 0, "", false, "sub/gone.dat",
+        {"a missing file in a subfolder", "other/missing.vxp", 0, "other/sub/gone.dat", false,
+         "sub/gone.dat", "gone.dat が見つかりません。"},
+        {"a missing plain name", "other/gone.vxp", 0, "other/gone.dat", false, "gone.dat",
          "gone.dat が見つかりません。"},
         {"saved with data, its block present", "other/withdata.vxp", kBlockLevel, "", true,
          "decay.dat", ""},
@@ -89,6 +92,7 @@ inline void LayOutPathCases(const std::string& root, const std::string& temporar
     WritePathCaseGraph(other + "sub.vxp", "sub/none.dat");
     WritePathCaseGraph(other + "absolute.vxp", root + "/abs/x.dat");
     WritePathCaseGraph(other + "missing.vxp", "sub/gone.dat");
+    WritePathCaseGraph(other + "gone.vxp", "gone.dat");
     WritePathCaseGraph(other + "withdata.vxp", "decay.dat",
                        "[DATA]\r\n[decay.dat] 2021-5-6  7:08:10\r\n0 5\r\n1 5\r\n2 5\r\n3 5\r\n"
                        "[End of Data]\r\n\r\n");
