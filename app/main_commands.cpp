@@ -2,6 +2,7 @@
 // Commands whose operations are not part of the program yet have no entry, so
 // that their menu items stay disabled.
 #include <QApplication>
+#include <algorithm>
 #include <filesystem>
 
 #include "analysis/analysis_commands.h"
@@ -287,10 +288,28 @@ void MainWindow::FollowDataFiles(const LiveRefresh& refresh) {
         vexo::InvalidatePictures();
         Repaint();
     }
-    if (refresh.missing.empty()) return;
-    // One line in the status bar, never a box per change.
-    const std::string title = std::filesystem::path(refresh.missing.front()).filename().string();
-    services_.SetStatusText(1, title + " が見つかりません");
+    // One line in the status bar, never a box per change; it names a file
+    // that is still gone, and goes when every gone file is back.
+    const std::size_t noted = missingFiles_.size();
+    for (const std::string& path : refresh.missing)
+        if (std::find(missingFiles_.begin(), missingFiles_.end(), path) == missingFiles_.end())
+            missingFiles_.push_back(path);
+    std::error_code error;
+    const std::size_t back = std::erase_if(missingFiles_, [&](const std::string& path) {
+        return std::filesystem::exists(path, error);
+    });
+    auto note = [this](const std::string& path) {
+        services_.SetStatusText(
+            1, std::filesystem::path(path).filename().string() + " が見つかりません");
+    };
+    if (!refresh.missing.empty()) {
+        note(refresh.missing.front());
+    } else if (noted > 0 && back > 0) {
+        if (missingFiles_.empty())
+            services_.SetStatusText(1, "");
+        else
+            note(missingFiles_.front());
+    }
 }
 
 void MainWindow::AddCurrentGraphCommand(int id, std::vector<const char*> templates,

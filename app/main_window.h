@@ -213,8 +213,9 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     StatusBar* status_ = nullptr;
     std::map<int, std::function<void()>> commands_;
     std::map<int, std::vector<const char*>> commandForms_;  // the dialogs each command shows
-    bool closing_ = false;                                  // the close question has been answered
-    bool destroyedForServer_ = false;  // closing on the server's request: no waiting
+    std::vector<std::string> missingFiles_;  // watched files gone, as field 1 said (native)
+    bool closing_ = false;                   // the close question has been answered
+    bool destroyedForServer_ = false;        // closing on the server's request: no waiting
     std::unique_ptr<Embedding> embedding_;
 };
 

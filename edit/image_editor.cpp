@@ -122,8 +122,16 @@ void ImageEditor::Select(SelectionKind kind, int index, int pointIndex) {
 void ImageEditor::WriteSelectionStatus(SurfacePoint displacement, SurfacePoint pointer) {
     Graph* graph = Current();
     if (!graph) return;
-    services_.SetStatusText(kSelectionField,
-                            SelectionStatusText(state_, *graph, displacement, SnapGrid(), pointer));
+    SetSelectionField(SelectionStatusText(state_, *graph, displacement, SnapGrid(), pointer), true);
+}
+
+void ImageEditor::SetSelectionField(const std::string& text, bool describesSelection) {
+    services_.SetStatusText(kSelectionField, text);
+    statusShowsSelection_ = describesSelection;
+}
+
+void ImageEditor::ForgetSelectionStatus() {
+    if (statusShowsSelection_) SetSelectionField("", false);
 }
 
 void ImageEditor::SetupSelection(bool drawOutline, bool drawMarker) {
@@ -141,6 +149,7 @@ void ImageEditor::SetupSelection(bool drawOutline, bool drawMarker) {
 void ImageEditor::ClearSelection() {
     EraseMarker();
     state_.kind = SelectionKind::Nothing;
+    ForgetSelectionStatus();
 }
 
 bool ImageEditor::SelectionRecordInUse() const {
@@ -164,17 +173,28 @@ bool ImageEditor::SelectionRecordInUse() const {
 void ImageEditor::BeginPaint(bool picturesValid) {
     shownMarker_.reset();
     shownRubber_.reset();
-    if (!picturesValid && state_.mode == EditMode::Idle) state_.kind = SelectionKind::Nothing;
+    if (!picturesValid && state_.mode == EditMode::Idle) {
+        state_.kind = SelectionKind::Nothing;
+        ForgetSelectionStatus();
+    }
 }
 
+// The selection is recomputed from the records, so field 2 follows what a
+// command or dialog changed; a selection whose record is gone takes its text along.
 void ImageEditor::EndPaint() {
-    if (hidden_ || !state_.HasSelection() || state_.index < 0) return;
+    if (hidden_) return;
+    if (!state_.HasSelection() || state_.index < 0) {
+        if (state_.mode == EditMode::Idle) ForgetSelectionStatus();
+        return;
+    }
     if (state_.mode == EditMode::Idle) {
         Graph* graph = Current();
         if (!graph || !SelectionRecordInUse() || !ComputeSelection(state_, *graph)) {
             state_.kind = SelectionKind::Nothing;
+            ForgetSelectionStatus();
             return;
         }
+        if (statusShowsSelection_) WriteSelectionStatus({0, 0}, state_.anchor);
     }
     ToggleMarker();
 }
@@ -197,7 +217,7 @@ void ImageEditor::SelectCycled(bool forward) {
                                : PreviousItem(*graph, state_.kind, state_.index, lastPickedPoint_);
     Select(next.kind, next.index, next.pointIndex);
     if (next.kind == SelectionKind::Nothing) {
-        services_.SetStatusText(kSelectionField, "");
+        SetSelectionField("", false);
         return;
     }
     state_.anchor = {0, 0};
@@ -273,6 +293,7 @@ void ImageEditor::DeleteSelection() {
         }
     }
     state_.kind = SelectionKind::Nothing;
+    SetSelectionField("", false);  // the deleted item's coordinates go with it
     if (IsFrameKind(kind)) {
         graphs_.DeleteGraph();  // asks first when the graph is modified; repaints
         return;
@@ -289,7 +310,7 @@ bool ImageEditor::CancelDrag() {
     areaPicked_ = {};
     placingDrag_ = false;
     window_.SetPointerShape(PointerShape::Arrow);
-    services_.SetStatusText(kSelectionField, "");
+    SetSelectionField("", false);
     if (gestureOpen_) {
         gestureOpen_ = false;
         graphs_.History().Abandon();

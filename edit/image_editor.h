@@ -149,6 +149,11 @@ class ImageEditor {
     void DrawRubber(const PageRect& rect);
     void EraseRubber();
     void WriteSelectionStatus(SurfacePoint displacement, SurfacePoint pointer);
+    // Every write of status field 2: `text`, and whether it describes the
+    // selection (rather than the pointer's data values, or nothing).
+    void SetSelectionField(const std::string& text, bool describesSelection);
+    // Field 2 cleared when it still describes a selection that is gone.
+    void ForgetSelectionStatus();
     void SelectCycled(bool forward);
     bool SelectionRecordInUse() const;
 
@@ -177,10 +182,11 @@ class ImageEditor {
     EditState state_;
     std::optional<Outline> shownMarker_;
     std::optional<PageRect> shownRubber_;
-    bool hidden_ = false;       // a commit repaints with the selection hidden
-    bool placingDrag_ = false;  // the drag started on a placement's first point
-    int lastPickedPoint_ = 0;   // the dot point last picked with the mouse
-    bool gestureOpen_ = false;  // a press opened a change that is still open
+    bool hidden_ = false;                // a commit repaints with the selection hidden
+    bool placingDrag_ = false;           // the drag started on a placement's first point
+    int lastPickedPoint_ = 0;            // the dot point last picked with the mouse
+    bool gestureOpen_ = false;           // a press opened a change that is still open
+    bool statusShowsSelection_ = false;  // field 2 describes the selection
     AreaPicked areaPicked_;
 };
 

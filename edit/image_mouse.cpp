@@ -21,7 +21,6 @@ namespace vexo {
 namespace {
 
 constexpr int kPositionField = 1;
-constexpr int kSelectionField = 2;
 constexpr int kMinimumFrame = 1000;  // a frame dropped flat becomes 10 mm
 constexpr std::int16_t kRectangleDot = 27;
 
@@ -70,7 +69,7 @@ void ImageEditor::OnImageMouseMove(SurfacePoint client) {
     if (!graph) return;
     const EditMode mode = state_.mode;
     if (mode == EditMode::Idle || mode == EditMode::AwaitArea) {
-        services_.SetStatusText(kSelectionField, PointerDataText(*graph, p));
+        SetSelectionField(PointerDataText(*graph, p), false);
         return;
     }
     const bool rubber = mode != EditMode::AwaitFirstPoint;
@@ -233,7 +232,7 @@ void ImageEditor::ReleaseButton(SurfacePoint client) {
     if (captured) window_.ReleasePointer();
     Graph* graph = Current();
     if (!state_.moved || !captured || !graph) {
-        if (!state_.HasSelection()) services_.SetStatusText(kSelectionField, "");
+        if (!state_.HasSelection()) SetSelectionField("", false);
         if (old == EditMode::AreaDragging) areaPicked_ = {};
         return;
     }
@@ -270,7 +269,7 @@ void ImageEditor::ReleaseButton(SurfacePoint client) {
 void ImageEditor::FinishAreaPick(SurfacePoint p) {
     graphs_.History().Name(state_.pendingKind == SelectionKind::Graph ? "データマスク"
                                                                       : "トリミング");
-    services_.SetStatusText(kSelectionField, "");
+    SetSelectionField("", false);
     state_.item.x2 = p.x;
     state_.item.y2 = p.y;
     AreaPicked picked = std::move(areaPicked_);
@@ -349,7 +348,7 @@ void ImageEditor::CollectArea() {
         if (MoveGroup(*graph, state_.item, state_.marker, first, {0, 0}, false)) first = false;
     if (first) {
         state_.kind = SelectionKind::Nothing;
-        services_.SetStatusText(kSelectionField, "");
+        SetSelectionField("", false);
     } else {
         state_.kind = SelectionKind::Group;
     }

@@ -96,9 +96,10 @@ TEST_F(LiveDataTest, AGoneFileKeepsItsEntryAndSaysSo) {
     EXPECT_EQ(PointCount(), 50);
     EXPECT_EQ(services.statusText[1], "run.dat が見つかりません");
     EXPECT_TRUE(services.messages.empty());
-    // It comes back: its points follow again.
+    // It comes back: its points follow again, and the note goes.
     Append(file, 0, 10);
     EXPECT_TRUE(WaitForPoints(10));
+    EXPECT_EQ(services.statusText[1], "");
 }
 
 TEST_F(LiveDataTest, AxesSetByTheUserStayWhereTheyAre) {

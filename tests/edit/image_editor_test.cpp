@@ -269,6 +269,70 @@ TEST_F(ImageEditorTest, TabCyclesDeleteRemovesAndAStaleSelectionIsDropped) {
     EXPECT_TRUE(window.xorShapes.empty());
 }
 
+// Field 2 never describes what is no longer selected, or a selection as it
+// was before a change: each way the selection goes or changes.
+TEST_F(ImageEditorTest, TheSelectionsStatusTextFollowsTheSelection) {
+    const std::string graphText = "Graph: (40.00, 15.00)-( 180.00, 115.00)";
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::string status;
+    };
+    const Case cases[] = {
+        {"deleted", [&] { editor.DeleteSelection(); }, ""},
+        {"another graph current",
+         [&] {
+             graphs.AddGraph();
+             graphs.SelectGraph(0);
+         },
+         ""},
+        {"pictures rebuilt",
+         [&] {
+             window.picturesValid = false;
+             window.Repaint();
+         },
+         ""},
+        {"record out of use",
+         [&] {
+             G().titles[2].inUse = 0;
+             window.Repaint();
+         },
+         ""},
+        {"moved by a dialog",
+         [&] {
+             G().titles[2].x = 3000;
+             window.Repaint();
+         },
+         "title: (30.00, 15.00)"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        while (graphs.Count() > 1) graphs.DeleteGraph();
+        window.picturesValid = true;
+        editor.OnImageButtonDown({6500, 3300});
+        editor.OnImageButtonUp({6500, 3300});
+        ASSERT_EQ(services.statusText[2], "title: (20.00, 15.00)") << c.what;
+        c.change();
+        EXPECT_EQ(services.statusText[2], c.status) << c.what;
+    }
+
+    // The frame as a dialog left it: its new size, not the old one.
+    editor.ClearSelection();
+    editor.SelectNextItem();
+    ASSERT_EQ(editor.State().kind, K::Graph);
+    EXPECT_EQ(services.statusText[2], graphText);
+    SetFrame(G(), 4000, 1500, 10000, 8000);
+    window.Repaint();
+    EXPECT_EQ(services.statusText[2], "Graph: (40.00, 15.00)-( 140.00, 95.00)");
+
+    // The pointer's read-out is not the selection's: a repaint leaves it.
+    editor.OnImageMouseMove({9000, 5000});
+    const std::string pointer = services.statusText[2];
+    ASSERT_EQ(pointer.rfind("座標", 0), 0u);
+    window.Repaint();
+    EXPECT_EQ(services.statusText[2], pointer);
+}
+
 TEST_F(ImageEditorTest, RebuiltPicturesDropTheSelection) {
     editor.SelectNextItem();
     window.picturesValid = false;
