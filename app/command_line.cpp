@@ -2,9 +2,12 @@
 // and the display-less commands --export, --report and --convert.
 #include "app/command_line.h"
 
+#include <signal.h>
+
 #include <QGuiApplication>
 #include <clocale>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <optional>
 #include <vector>
@@ -179,9 +182,18 @@ std::optional<int> RunCommandLine(int argc, char** argv, WindowStart& start) {
     QtArguments qtArguments(argv[0], options.qtArguments);
     std::unique_ptr<QGuiApplication> app = MakeApplication(qtArguments);
     InstallCoreHooks();
-    if (options.command == Command::Export) return RunExport(options);
-    if (options.command == Command::Report) return RunReport(options);
-    return RunConvert(options);
+    // A reader that closes standard output early makes writes fail, not the program die.
+    ::signal(SIGPIPE, SIG_IGN);
+    try {
+        if (options.command == Command::Export) return RunExport(options);
+        if (options.command == Command::Report) return RunReport(options);
+        return RunConvert(options);
+    } catch (const std::exception& error) {
+        // Whatever the library throws ends the command with its message; the
+        // session (and its folder) has gone with the unwinding.
+        std::cerr << "エラー: " << error.what() << '\n';
+        return 1;
+    }
 }
 
 }  // namespace vexo

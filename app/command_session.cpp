@@ -7,25 +7,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/process_signals.h"
+#include "app/session_folder.h"
 #include "platform/file_paths.h"
 
 namespace vexo {
-namespace {
-
-// A new folder of the session's own in the temporary directory ($TMPDIR, else
-// /tmp), as an absolute native path, which termination removes; empty when
-// there is no usable temporary directory or the folder cannot be made there.
-std::string MakeTempDirectory() {
-    std::error_code error;
-    const std::filesystem::path base = std::filesystem::temp_directory_path(error);
-    if (error || base.empty()) return {};
-    const std::string pattern = std::filesystem::absolute(base / "vexowin-XXXXXX", error);
-    if (error) return {};
-    return MakeFolderRemovedOnTermination(pattern);
-}
-
-}  // namespace
 
 CommandSession::CommandSession() : set(services, view, "vexowin") {
     set.templateFlag = false;  // a file is read as it stands, never over the user's template
@@ -37,10 +22,7 @@ CommandSession::CommandSession(std::ostream& messages)
 }
 
 CommandSession::~CommandSession() {
-    if (tempDirectory_.empty()) return;
-    SetFolderToRemoveOnTermination("");
-    std::error_code ignored;
-    std::filesystem::remove_all(tempDirectory_, ignored);
+    if (!tempDirectory_.empty()) RemoveSessionFolder();
 }
 
 bool CommandSession::Open(const std::string& nativePath) {
@@ -51,7 +33,7 @@ bool CommandSession::Open(const std::string& nativePath) {
         return false;
     }
     if (tempDirectory_.empty()) {
-        tempDirectory_ = MakeTempDirectory();
+        tempDirectory_ = MakeSessionFolder();
     }
     // Without a folder of its own nothing is extracted (the reader reports it).
     const std::optional<std::string> temp =

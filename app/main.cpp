@@ -5,12 +5,15 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/process_signals.h"
+#include "app/session_folder.h"
 
 int main(int argc, char** argv) {
     vexo::IgnoreFileSizeSignal();
+    vexo::RemoveLeftoversAndNoteSaves();
     vexo::WindowStart start;
     if (std::optional<int> status = vexo::RunCommandLine(argc, argv, start)) return *status;
 
+    vexo::RemoveFolderOnTermination();  // before Qt starts its threads
     vexo::QtArguments qtArguments(argv[0], start.qtArguments);
     QApplication app(qtArguments.Count(), qtArguments.Values());
     vexo::PrepareApplication(app);

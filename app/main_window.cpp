@@ -70,6 +70,9 @@ MainWindow::MainWindow(Services& services, ProgramState state)
     graphs_->documentName = state_.documentName;
     graphs_->embeddingClient = state_.embeddingMode != 0;
     ApplySettingsToGraphSet(state_.settings, *graphs_);
+    // Data blocks go only into the session's own folder, never into the
+    // temporary directory of the settings (the current folder by default).
+    graphs_->tempDirectory = state_.extractionFolder;
     dataFiles_ = std::make_unique<DataFileCommands>(*graphs_, services_, *this, state_.settings);
     dataOps_ = std::make_unique<DataOperations>(*graphs_, services_, *this, state_.settings);
     liveData_ = new LiveDataWatcher(

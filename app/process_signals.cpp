@@ -1,26 +1,24 @@
-// Ignoring SIGXFSZ, and a signal thread that cleans up on termination.
+// Ignoring SIGXFSZ, a signal thread that cleans up on termination, and the
+// same clean-up on a crash.
 #include "app/process_signals.h"
 
 #include <signal.h>
 #include <stdlib.h>
 
-#include <filesystem>
 #include <mutex>
-#include <system_error>
 #include <thread>
+
+#include "app/session_folder.h"
 
 namespace vexo {
 namespace {
-
-std::mutex folderMutex;
-std::string folderToRemove;
 
 // The termination signals the process was not started to ignore (a
 // background job ignores SIGINT, and must go on doing so).
 sigset_t TerminationSignals() {
     sigset_t set;
     sigemptyset(&set);
-    for (int s : {SIGTERM, SIGINT, SIGHUP}) {
+    for (int s : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
         struct sigaction current {};
         if (::sigaction(s, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
         sigaddset(&set, s);
@@ -34,15 +32,26 @@ sigset_t TerminationSignals() {
     int received = 0;
     while (sigwait(&signals, &received) != 0) {
     }
-    {
-        std::lock_guard lock(folderMutex);
-        std::error_code ignored;
-        if (!folderToRemove.empty()) std::filesystem::remove_all(folderToRemove, ignored);
-    }
+    RemoveSessionFolder();
     ::signal(received, SIG_DFL);
     pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
     ::raise(received);
     std::_Exit(128 + received);
+}
+
+// A crash (an abort, a bad access): the folder goes, then the default action
+// of the signal (SA_RESETHAND) ends the process as it would have.
+void RemoveOnCrash(int received) {
+    RemoveSessionFolderFromSignal();
+    ::raise(received);
+}
+
+void InstallCrashHandlers() {
+    struct sigaction action {};
+    action.sa_handler = RemoveOnCrash;
+    action.sa_flags = SA_RESETHAND | SA_NODEFER;
+    sigemptyset(&action.sa_mask);
+    for (int s : {SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE}) ::sigaction(s, &action, nullptr);
 }
 
 }  // namespace
@@ -57,19 +66,8 @@ void RemoveFolderOnTermination() {
         const sigset_t signals = TerminationSignals();
         pthread_sigmask(SIG_BLOCK, &signals, nullptr);
         std::thread(WaitForTermination, signals).detach();
+        InstallCrashHandlers();
     });
-}
-
-void SetFolderToRemoveOnTermination(const std::string& folder) {
-    std::lock_guard lock(folderMutex);
-    folderToRemove = folder;
-}
-
-std::string MakeFolderRemovedOnTermination(std::string pattern) {
-    std::lock_guard lock(folderMutex);
-    if (!::mkdtemp(pattern.data())) return {};
-    folderToRemove = pattern;
-    return pattern;
 }
 
 }  // namespace vexo

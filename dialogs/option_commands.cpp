@@ -82,7 +82,6 @@ OptionEffect SetSnapGrid(Settings& settings, int grid) {
 
 void ApplySettingsToGraphSet(const Settings& settings, GraphSet& set) {
     set.withData = settings.withData;
-    set.tempDirectory = EffectiveTempDirectory(settings);
 }
 
 std::optional<OptionEffect> RunOptionCommand(int command, Settings& settings, GraphSet& set,

@@ -21,9 +21,10 @@ struct OptionEffect {
     bool operator==(const OptionEffect&) const = default;
 };
 
-// Gives the graph set the settings it keeps a copy of: the with-data flag and
-// the temporary directory (EffectiveTempDirectory). Called after LoadSettings
-// and by the commands that change them.
+// Gives the graph set the settings it keeps a copy of: the with-data flag.
+// The temporary directory of the settings is not one of them: it places the
+// clipboard's data files, while data blocks go into the session's own folder.
+// Called after LoadSettings and by the commands that change them.
 void ApplySettingsToGraphSet(const Settings& settings, GraphSet& set);
 
 // The command of "復元コピーの間隔(&R)..." in "その他(&O)" (not in the old menu).

@@ -57,14 +57,19 @@ std::string ReadText(const ProfileFile& profile, std::string_view section, std::
 }
 
 // An expression read as it reads back once written: cut at a character
-// boundary first, then without the blanks the cut may have left at its end,
-// since the file never keeps a value's outer blanks.
+// boundary, then without the blanks at its end, since the file never keeps a
+// value's outer blanks; again while that changes it, for a blank that went
+// may have been the second byte of a character whose lead is then left alone.
 void AssignExpression(ExpressionText& field, std::string_view value) {
-    field.assign(value);
-    std::string_view kept = field.view();
-    while (!kept.empty() && (kept.back() == ' ' || kept.back() == '\t' || kept.back() == '\r'))
-        kept.remove_suffix(1);
-    field.assign(std::string(kept));
+    std::string kept(value);
+    for (;;) {
+        field.assign(kept);
+        std::string_view cut = field.view();
+        while (!cut.empty() && (cut.back() == ' ' || cut.back() == '\t' || cut.back() == '\r'))
+            cut.remove_suffix(1);
+        if (cut.size() == field.size()) return;
+        kept.assign(cut);
+    }
 }
 
 // The text a list key is scanned from: its value, or the default text.

@@ -30,6 +30,7 @@ constexpr std::size_t kPiece = 2048;
 constexpr char kCtrlZ = 0x1A;
 constexpr std::string_view kEndOfData = "[End of Data]";
 constexpr std::string_view kEof = "[EOF]";
+constexpr std::size_t kMaxFreshTitle = 200;  // of a block's name in its fresh file's name
 
 // A file's last-write date and time in local time, seconds in two-second
 // steps as the headers always carried them.
@@ -173,10 +174,12 @@ struct BlockTarget {
 
 // Why an existing `native` may not be replaced: a directory, a link, a
 // device, or a file with other names (a hard link would carry the new bytes
-// to a file outside the temporary directory). 0 when it may, or is absent.
+// to a file outside the temporary directory), or a name the system refuses
+// (too long). 0 when it may, or is absent.
 int RefusalOf(const std::string& native) {
     struct stat st {};
-    if (::lstat(native.c_str(), &st) != 0) return 0;
+    // A name longer than the system allows cannot be made at all.
+    if (::lstat(native.c_str(), &st) != 0) return errno == ENOENT ? 0 : dos_error::kCannotCreate;
     if (!S_ISREG(st.st_mode) || st.st_nlink > 1) return dos_error::kCannotCreate;
     return 0;
 }
@@ -202,7 +205,8 @@ BlockFate OpenTarget(Services& services, std::string_view name,
         ReportFileOpenError(services, dos_error::kCannotCreate, target.record);
         return BlockFate::Failed;
     }
-    if (fs::exists(fs::symlink_status(target.native))) {
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(target.native, error))) {
         if (date && LastWriteDate(target.native) == date) return BlockFate::Present;
         if (!quiet) {
             MessageRequest ask{"確認",
@@ -214,10 +218,12 @@ BlockFate OpenTarget(Services& services, std::string_view name,
             if (services.ShowMessage(ask) != MessageResult::Yes) return BlockFate::Present;
         }
     }
-    const std::string directory = fs::path(target.native).parent_path();
+    // The fresh file's name stays within the 255 bytes a name may have, so
+    // that a name the system takes is extracted; a longer one gets the file message.
+    const fs::path native(target.native);
+    const std::string prefix = "." + native.filename().string().substr(0, kMaxFreshTitle) + ".";
     if (const int code =
-            CreateTempFile(directory, "." + fs::path(target.native).filename().string() + ".", "",
-                           target.file, target.fresh)) {
+            CreateTempFile(native.parent_path(), prefix, "", target.file, target.fresh)) {
         ReportFileOpenError(services, code, target.record);
         return BlockFate::Failed;
     }

@@ -124,6 +124,18 @@ int CreateTempFile(const std::string& directory, std::string_view prefix, std::s
 // bits (also for the super-user).
 int SaveFileAtomically(const std::string& target, const std::function<bool(File&)>& write);
 
+// From now on every save notes its new file in `folder` (a native path of the
+// caller's own; empty: no notes) while it runs, in a file "save-XXXXXX" that
+// it holds a lock on, so that the new file of a save whose process was
+// killed can be found again. The program sets it once at start.
+void NoteSavesIn(const std::string& folder);
+// Removes the new files that the saves noted in `folder` left behind: only
+// where no process holds the note's lock any more, and only a file of the
+// caller's that still has the name a save gives its new file
+// (".<title>.XXXXXXXX", beside the target) and no other links; then the
+// note. Returns how many new files went.
+int RemoveLeftoverSaves(const std::string& folder);
+
 // The name of the entry of `directory` that equals `name` without regard to
 // ASCII case: the exact name when present, else the first in byte order.
 std::optional<std::string> FindFileNoCase(const std::string& directory, std::string_view name);

@@ -1,4 +1,5 @@
 // Temporary files and saving through a temporary file renamed over the target.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <mutex>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -149,6 +151,80 @@ int RefusalOf(const std::string& target, const std::string& finalPath, bool hadO
     return 0;
 }
 
+std::mutex notesMutex;
+std::string notesFolder;
+
+constexpr std::string_view kNotePrefix = "save-";
+constexpr std::size_t kSiblingLetters = 8;
+
+// The note of one running save: a locked file in the notes folder naming the
+// save's new file, removed when the save ends, whichever way.
+class SaveNote {
+  public:
+    explicit SaveNote(const std::string& freshFile) {
+        std::string folder;
+        {
+            std::lock_guard lock(notesMutex);
+            folder = notesFolder;
+        }
+        if (folder.empty()) return;
+        if (CreateTempFile(folder, kNotePrefix, "", file_, path_) != 0) return;
+        // Another start that took the lock first finds the note empty and removes it.
+        if (::flock(file_.Descriptor(), LOCK_EX | LOCK_NB) != 0 || !file_.Write(freshFile) ||
+            file_.Flush() != 0) {
+            file_.Close();
+            path_.clear();
+        }
+    }
+    ~SaveNote() {
+        if (path_.empty()) return;
+        ::unlink(path_.c_str());
+        file_.Close();
+    }
+    SaveNote(const SaveNote&) = delete;
+    SaveNote& operator=(const SaveNote&) = delete;
+
+  private:
+    File file_;
+    std::string path_;
+};
+
+// Whether `path` has the name CreateSibling gives: ".<title>.XXXXXXXX".
+bool IsSiblingName(const std::string& path) {
+    const std::string title = NativeTitleOf(path);
+    if (path.empty() || path[0] != '/' || title.size() < kSiblingLetters + 3 || title[0] != '.')
+        return false;
+    const std::size_t dot = title.size() - kSiblingLetters - 1;
+    if (title[dot] != '.') return false;
+    for (std::size_t i = dot + 1; i < title.size(); ++i) {
+        const char c = title[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
+// Removes what the note at `notePath` names, and the note, when its save is
+// gone; nothing while a process still holds the note.
+void RemoveIfLeftover(const std::string& notePath, int& removed) {
+    const int fd = ::open(notePath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    File note = File::Adopt(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+        ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return;
+    char text[PATH_MAX + 1];
+    const std::ptrdiff_t length = note.Read(text, sizeof text);
+    if (length > 0 && length <= PATH_MAX) {
+        const std::string fresh(text, static_cast<std::size_t>(length));
+        struct stat file {};
+        if (IsSiblingName(fresh) && ::lstat(fresh.c_str(), &file) == 0 && S_ISREG(file.st_mode) &&
+            file.st_uid == ::geteuid() && file.st_nlink == 1 && ::unlink(fresh.c_str()) == 0)
+            ++removed;
+    }
+    ::unlink(notePath.c_str());
+}
+
 int Abandon(File& file, const std::string& tempPath, int code) {
     file.Close();
     ::unlink(tempPath.c_str());
@@ -194,6 +270,7 @@ int SaveFileAtomically(const std::string& target, const std::function<bool(File&
     File file;
     std::string tempPath;
     if (int code = CreateSibling(finalPath, file, tempPath)) return code;
+    const SaveNote note(tempPath);
     if (hadOld) ::fchmod(file.Descriptor(), oldStat.st_mode & 07777);
     const bool written = write(file);
     if (file.ErrorCode() != 0) return Abandon(file, tempPath, file.ErrorCode());
@@ -214,6 +291,24 @@ int SaveFileAtomically(const std::string& target, const std::function<bool(File&
         ::close(dirFd);
     }
     return 0;
+}
+
+void NoteSavesIn(const std::string& folder) {
+    std::lock_guard lock(notesMutex);
+    notesFolder = folder;
+}
+
+int RemoveLeftoverSaves(const std::string& folder) {
+    DIR* notes = ::opendir(folder.c_str());
+    if (!notes) return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(notes)) {
+        const std::string_view name = entry->d_name;
+        if (name.starts_with(kNotePrefix) && name.size() == kNotePrefix.size() + 6)
+            RemoveIfLeftover(folder + "/" + entry->d_name, removed);
+    }
+    ::closedir(notes);
+    return removed;
 }
 
 }  // namespace vexo

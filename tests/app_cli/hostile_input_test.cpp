@@ -179,25 +179,20 @@ TEST(HostileFiles, ATargetWithoutWritePermissionIsNeverReplaced) {
 TEST(HostileFiles, TerminationRemovesTheSessionsTemporaryFolder) {
     TempDirectory dir;
     // Data big enough that the extraction is still going on when the signal comes.
-    std::string data;
-    for (int i = 0; data.size() < 40'000'000; ++i) data += std::to_string(i) + " 1\r\n";
-    WriteBytes(dir / "cubic.dat", data);
-    std::string graph = CubicWithData("big.dat");
-    graph.replace(graph.find("[DATA]"), std::string::npos,
-                  "[DATA]\r\n[big.dat] 2020-1-2 3:04:06\r\n" + data + "[End of Data]\r\n\r\n");
-    WriteBytes(dir / "g.vxp", graph);
+    WriteBytes(dir / "g.vxp", GraphWithBigData());
     fs::create_directories(dir / "tmp");
-    for (int signal : {SIGTERM, SIGINT}) {
+    for (int signal : {SIGTERM, SIGINT, SIGQUIT, SIGABRT}) {
         ProgramRun run;
         run.arguments = {"--report", dir / "g.vxp"};
         run.environment = {{"TMPDIR", dir / "tmp"}};
+        run.limits = {{RLIMIT_CORE, 0}};
         run.errorFile = dir / "err";
         run.sendSignal = signal;
         run.signalWhen = [&] { return !fs::is_empty(dir / "tmp"); };
         const ProgramEnd end = RunVexowin(run);
         if (end.status == 0) GTEST_SKIP() << "the run ended before the signal";
         EXPECT_EQ(end.signal, signal);
-        EXPECT_TRUE(fs::is_empty(dir / "tmp")) << Listing(dir / "tmp").front();
+        EXPECT_TRUE(fs::is_empty(dir / "tmp")) << signal << ": " << Listing(dir / "tmp").front();
     }
 }
 

@@ -29,8 +29,14 @@ std::string Example(const char* name) {
 
 // Qt makes a runtime folder in the temporary directory unless told where one
 // is: the test's folder, so that runs leave nothing elsewhere.
+// The notes of running saves go there too unless the test names a place.
 ProgramEnd RunVexowin(ProgramRun run) {
-    run.environment.emplace_back("XDG_RUNTIME_DIR", fs::path(run.errorFile).parent_path());
+    const std::string folder = fs::path(run.errorFile).parent_path();
+    run.environment.emplace_back("XDG_RUNTIME_DIR", folder);
+    const bool stateGiven = std::any_of(run.environment.begin(), run.environment.end(),
+                                        [](const auto& e) { return e.first == "XDG_STATE_HOME"; });
+    if (!stateGiven && run.errorFile != "/dev/null")
+        run.environment.emplace_back("XDG_STATE_HOME", folder + "/state");
     return testing::RunProgram(VEXOWIN_BINARY, run);
 }
 
@@ -62,6 +68,17 @@ std::string CubicWithData(const std::string& dataName) {
                                  "[" + dataName + "]\r\n" + dataName + "\r\n");
     return graph + "[DATA]\r\n[" + dataName + "] 2020-1-2 3:04:06\r\n" +
            ReadBytes(Example("cubic.dat")) + "[End of Data]\r\n\r\n";
+}
+
+// A graph saved with 40 MB of data in the block "big.dat": big enough that
+// its extraction, and a save with it, are still going on when a signal comes.
+std::string GraphWithBigData() {
+    std::string data;
+    for (int i = 0; data.size() < 40'000'000; ++i) data += std::to_string(i) + " 1\r\n";
+    std::string graph = CubicWithData("big.dat");
+    graph.replace(graph.find("[DATA]"), std::string::npos,
+                  "[DATA]\r\n[big.dat] 2020-1-2 3:04:06\r\n" + data + "[End of Data]\r\n\r\n");
+    return graph;
 }
 
 // What a folder holds, all the way down: each entry's kind, mode and size

@@ -116,7 +116,7 @@ TEST_F(OptionCommandsTest, TheRecoveryIntervalTakesWholeSecondsWithinItsRange) {
     EXPECT_TRUE(services.messages.empty());
 }
 
-TEST_F(OptionCommandsTest, TempDirectoryIsChosenAndHandedToTheGraphSet) {
+TEST_F(OptionCommandsTest, TempDirectoryIsChosenButNeverWhereTheGraphSetExtracts) {
     std::filesystem::create_directories(home / "tmpfiles");
     settings.tempDir = home.path();
     services.dialogScripts.push_back([](DialogModel& model) {
@@ -128,7 +128,7 @@ TEST_F(OptionCommandsTest, TempDirectoryIsChosenAndHandedToTheGraphSet) {
     });
     EXPECT_EQ(Run(111), kRepaint);
     EXPECT_EQ(settings.tempDir, home / "tmpfiles/");
-    EXPECT_EQ(set.tempDirectory, home / "tmpfiles/");
+    EXPECT_EQ(set.tempDirectory, "");  // data blocks go into the session's folder only
     // Cancel keeps it.
     services.dialogScripts.push_back([](DialogModel& model) {
         dynamic_cast<DirectoryDialog&>(model).Open(0);

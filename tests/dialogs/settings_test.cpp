@@ -262,6 +262,21 @@ TEST_F(SettingsTest, AnExpressionCutAtACharacterReadsBackTheSame) {
     EXPECT_EQ(again.defaultEntry.yTransform.str(), "\x82\xA0");
 }
 
+// A lead byte before a blank takes the blank as its second byte; once the
+// value's end is cut and its blanks go, such a pair may be left half, and
+// goes too: whatever is read is what reads back after writing.
+TEST_F(SettingsTest, ALoneLeadByteBeforeBlanksReadsBackTheSame) {
+    for (const char* value : {"y\t\x8a\t\x8a", "y \x8a \x8a", "\x8a\t\x8a\t", "z\x81\t \x81"}) {
+        const Settings read = SettingsFromProfile(
+            ProfileFile::Parse(std::string("[DataIni]\r\nXtrans=") + value + "\r\n"));
+        ProfileFile written = ProfileFile::Parse("");
+        ASSERT_TRUE(StoreSettings(read, written));
+        const Settings again = SettingsFromProfile(written);
+        EXPECT_EQ(again.defaultEntry.xTransform.str(), read.defaultEntry.xTransform.str())
+            << ::testing::PrintToString(std::string(value));
+    }
+}
+
 TEST_F(SettingsTest, SavingKeepsTheWindowPlacementAndOtherSections) {
     WriteIni("[Window]\r\nXPos=10\r\nYPos=20\r\n[UserInfo]\r\nGlid=200\r\n[Other]\r\nk=v\r\n");
     Settings s = LoadSettings();

@@ -373,6 +373,70 @@ TEST_F(SaveFileAtomicallyTest, SavesThroughRelativeLinksAndFolders) {
     EXPECT_EQ(SaveFileAtomically(dir / "loop", [](File& f) { return f.Write("x"); }), 3);
 }
 
+// A save notes its new file while it runs, and only then.
+TEST_F(SaveFileAtomicallyTest, NotesItsNewFileWhileItRuns) {
+    const std::string notes = dir / "notes";
+    std::filesystem::create_directory(notes);
+    NoteSavesIn(notes);
+    std::string noted;
+    EXPECT_EQ(
+        SaveFileAtomically(target,
+                           [&](File& f) {
+                               for (const auto& e : std::filesystem::directory_iterator(notes))
+                                   noted = ReadBytes(e.path());
+                               return f.Write("new");
+                           }),
+        0);
+    NoteSavesIn("");
+    EXPECT_EQ(noted.rfind(dir / ".graph.vxp.", 0), 0u) << noted;
+    EXPECT_EQ(noted.size(), (dir / ".graph.vxp.").size() + 8);
+    EXPECT_TRUE(std::filesystem::is_empty(notes));
+    // Held by a process that lives, a note and its file stay.
+    WriteBytes(dir / ".graph.vxp.held0000", "");
+    File held;
+    std::string heldNote;
+    ASSERT_EQ(CreateTempFile(notes, "save-", "", held, heldNote), 0);
+    held.Write(dir / ".graph.vxp.held0000");
+    ASSERT_EQ(held.Flush(), 0);
+    EXPECT_EQ(RemoveLeftoverSaves(notes), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / ".graph.vxp.held0000"));
+}
+
+// Of a save whose process is gone, only a file of the caller's with the name
+// of a save's new file and no other link goes, and the note with it.
+TEST(RemoveLeftoverSaves, RemovesOnlyANewFileOfASaveThatIsGone) {
+    TempDirectory dir;
+    std::filesystem::create_directory(dir / "notes");
+    struct Case {
+        std::string noted;  // the file the note names
+        bool removed;
+    };
+    WriteBytes(dir / ".g.vxp.abcd1234", "left");
+    WriteBytes(dir / ".g.vxp.linked12", "left");
+    ::link((dir / ".g.vxp.linked12").c_str(), (dir / "other-name").c_str());
+    WriteBytes(dir / "g.vxp", "the target");
+    WriteBytes(dir / ".g.vxp.ABCD1234", "another form");
+    std::filesystem::create_directory(dir / ".g.vxp.folder12");
+    std::filesystem::create_symlink(dir / "g.vxp", dir / ".g.vxp.symlink1");
+    for (const Case& c :
+         {Case{dir / ".g.vxp.abcd1234", true}, Case{dir / ".g.vxp.linked12", false},
+          Case{dir / "g.vxp", false}, Case{dir / ".g.vxp.ABCD1234", false},
+          Case{dir / ".g.vxp.folder12", false}, Case{dir / ".g.vxp.symlink1", false},
+          Case{"relative/.g.vxp.abcd1234", false}}) {
+        File note;
+        std::string notePath;
+        ASSERT_EQ(CreateTempFile(dir / "notes", "save-", "", note, notePath), 0);
+        note.Write(c.noted);
+        ASSERT_EQ(note.Close(), 0);
+        EXPECT_EQ(RemoveLeftoverSaves(dir / "notes"), c.removed ? 1 : 0) << c.noted;
+        EXPECT_TRUE(std::filesystem::is_empty(dir / "notes")) << c.noted;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / ".g.vxp.abcd1234"));
+    for (const char* kept :
+         {".g.vxp.linked12", "g.vxp", ".g.vxp.ABCD1234", ".g.vxp.folder12", ".g.vxp.symlink1"})
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(dir / kept))) << kept;
+}
+
 TEST(FindFileNoCase, FindsANameWrittenInAnotherCase) {
     TempDirectory dir;
     std::filesystem::create_directory(dir / "Sub");

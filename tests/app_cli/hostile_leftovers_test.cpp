@@ -1,0 +1,134 @@
+// The vexowin binary and what its runs leave behind: a name longer than the
+// system allows, a run killed while it extracts or saves. No run ends by an
+// exception, and the next start removes what killed runs left, and nothing
+// that is not theirs.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/app_cli/hostile_support.h"
+
+#ifdef VEXOWIN_BINARY
+namespace vexo {
+namespace {
+
+class HostileLeftovers : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* folder : {"in", "out", "tmp", "state"})
+            fs::create_directories(dir / folder);
+        for (const char* name : {"cubic.dat", "cubic.vxp"})
+            fs::copy_file(Example(name), dir / "in/" + name);
+    }
+
+    ProgramRun Run(std::vector<std::string> arguments) const {
+        ProgramRun run;
+        run.arguments = std::move(arguments);
+        run.environment = {{"TMPDIR", dir / "tmp"},
+                           {"XDG_STATE_HOME", dir / "state"},
+                           {"XDG_CONFIG_HOME", dir / "config"}};
+        run.errorFile = dir / "err";
+        run.deadline = std::chrono::seconds(30);
+        return run;
+    }
+    std::string Errors() const { return ReadBytes(dir / "err"); }
+
+    TempDirectory dir;
+};
+
+// Sets the modification time of everything in `folder` two minutes back: a
+// session's folder counts as left behind once it has not changed for a minute.
+void MakeOld(const std::string& folder) {
+    const timespec times[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+    for (const auto& entry : fs::directory_iterator(folder))
+        ::utimensat(AT_FDCWD, entry.path().c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+TEST_F(HostileLeftovers, ANameLongerThanTheSystemAllowsGetsTheFileMessageInEveryMode) {
+    const std::string name = std::string(300, 'n') + ".dat";
+    WriteBytes(dir / "in/long.vxp", CubicWithData(name));
+    const std::vector<std::vector<std::string>> commands = {
+        {"--report", dir / "in/long.vxp"},
+        {"--report", "--json", dir / "in/long.vxp"},
+        {"--export", dir / "out/long.png", dir / "in/long.vxp"},
+        {"--export", dir / "out/thumb.png", "--thumbnail", "64", dir / "in/long.vxp"},
+        {"--convert", dir / "out/long.vxp", dir / "in/long.vxp"},
+    };
+    for (const auto& arguments : commands) {
+        const ProgramEnd end = RunVexowin(Run(arguments));
+        EXPECT_EQ(end.signal, std::nullopt) << arguments[0] << " " << arguments[1];
+        EXPECT_EQ(end.status, 1) << arguments[0] << " " << arguments[1] << ": " << Errors();
+        EXPECT_NE(Errors().find(name + ": 作成できません。"), std::string::npos) << Errors();
+        EXPECT_TRUE(fs::is_empty(dir / "tmp")) << Listing(dir / "tmp").front();
+    }
+}
+
+// A run killed (SIGKILL, nothing can clean up) while it extracts, and one
+// killed while it saves, leave their folder and their new file; the next
+// start removes both and nothing else: not another user's folder, not a
+// folder a live session holds, not a file of the same form no save noted.
+TEST_F(HostileLeftovers, TheNextStartRemovesWhatKilledRunsLeftAndNothingElse) {
+    WriteBytes(dir / "in/big.vxp", GraphWithBigData());
+    WriteBytes(dir / "out/g.vxp", "old");
+    WriteBytes(dir / "out/.h.vxp.abcd1234", "not a save's");
+    const auto before = Snapshot(dir / "out");
+
+    ProgramRun extracting = Run({"--report", dir / "in/big.vxp"});
+    extracting.sendSignal = SIGKILL;
+    extracting.signalWhen = [&] { return !fs::is_empty(dir / "tmp"); };
+    ProgramRun saving = Run({"--convert", dir / "out/g.vxp", dir / "in/big.vxp"});
+    saving.sendSignal = SIGKILL;
+    saving.signalWhen = [&] { return Listing(dir / "out").size() > before.size(); };
+    for (const ProgramRun& run : {extracting, saving}) {
+        const ProgramEnd end = RunVexowin(run);
+        if (end.status) GTEST_SKIP() << "the run ended before the signal";
+        ASSERT_EQ(end.signal, SIGKILL);
+    }
+    ASSERT_EQ(Listing(dir / "tmp").size(), 2u);  // one folder of each run
+    ASSERT_EQ(Listing(dir / "out").size(), before.size() + 1);
+    EXPECT_EQ(ReadBytes(dir / "out/g.vxp"), "old");
+
+    // What is not a killed run's own.
+    fs::create_directory(dir / "tmp/vexowin-Alive1");
+    const int held = ::open((dir / "tmp/vexowin-Alive1").c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    fs::create_directory(dir / "tmp/vexowin-seven77");
+    fs::create_directory(dir / "tmp/unrelated");
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        fs::create_directory(dir / "tmp/vexowin-Other1");
+        ASSERT_EQ(::chown((dir / "tmp/vexowin-Other1").c_str(), 54321, 54321), 0);
+    }
+    MakeOld(dir / "tmp");
+    const std::size_t kept = Listing(dir / "tmp").size() - 2;
+
+    ASSERT_EQ(RunVexowin(Run({"--report", dir / "in/cubic.vxp"})).status, 0) << Errors();
+    EXPECT_EQ(Snapshot(dir / "out"), before);
+    EXPECT_EQ(Listing(dir / "tmp").size(), kept);
+    for (const char* name : {"vexowin-Alive1", "vexowin-seven77", "unrelated"})
+        EXPECT_TRUE(fs::exists(dir / "tmp/" + name)) << name;
+    if (root) EXPECT_TRUE(fs::exists(dir / "tmp/vexowin-Other1"));
+    EXPECT_TRUE(fs::is_empty(dir / "state/vexowin/saving"));
+    ::close(held);
+}
+
+// A folder of a session killed a moment ago may still be one being made:
+// it waits for a later start.
+TEST_F(HostileLeftovers, AFolderThatJustChangedStays) {
+    fs::create_directory(dir / "tmp/vexowin-Recent");
+    ASSERT_EQ(RunVexowin(Run({"--report", dir / "in/cubic.vxp"})).status, 0) << Errors();
+    EXPECT_TRUE(fs::exists(dir / "tmp/vexowin-Recent"));
+    MakeOld(dir / "tmp");
+    ASSERT_EQ(RunVexowin(Run({"--report", dir / "in/cubic.vxp"})).status, 0) << Errors();
+    EXPECT_FALSE(fs::exists(dir / "tmp/vexowin-Recent"));
+}
+
+}  // namespace
+}  // namespace vexo
+#endif
