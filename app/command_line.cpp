@@ -76,6 +76,14 @@ int RunConvert(const CommandOptions& args) {
     // A file that came with its data is written with it again, so that the
     // converted file does not point into a folder that is about to vanish.
     const bool withData = ReadsExtractedData(set);
+    // Data that could not be read never turn into a file without them.
+    for (const auto& graph : set.Graphs()) {
+        if (graph->dataIncomplete || (withData && !CarriesAllData(*graph))) {
+            ShowError(session.services, "エラー",
+                      "データの一部を読み込めなかったので、変換しません: " + args.file);
+            return 1;
+        }
+    }
     const std::string output = OutputPathOfArgument(args.output);
     const int code = SaveFileAtomically(output, [&](File& file) {
         if (set.Count() == 1) {

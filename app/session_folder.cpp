@@ -139,14 +139,19 @@ std::string MakeSessionFolder() {
     if (folderPath[0] != '\0') return folderPath;
     const std::string base = TemporaryBase();
     if (base.empty()) return {};
-    std::string pattern = base + "/" + std::string(kFolderPrefix) + "XXXXXX";
-    if (pattern.size() >= sizeof folderPath || !::mkdtemp(pattern.data())) return {};
+    const std::string pattern = base + "/" + std::string(kFolderPrefix) + "XXXXXX";
+    if (pattern.size() >= sizeof folderPath) return {};
     static std::once_flag atExit;
     std::call_once(atExit, [] { std::atexit(RemoveAtExit); });
+    // Made in place, so that a crash signal that comes meanwhile finds it.
     std::memcpy(folderPath, pattern.c_str(), pattern.size() + 1);
+    if (!::mkdtemp(folderPath)) {
+        folderPath[0] = '\0';
+        return {};
+    }
     lockDescriptor = ::open(folderPath, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (lockDescriptor >= 0) ::flock(lockDescriptor, LOCK_EX | LOCK_NB);
-    return pattern;
+    return folderPath;
 }
 
 void RemoveSessionFolder() {

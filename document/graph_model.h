@@ -362,6 +362,9 @@ struct GraphParameters {
     Colour frameBkColor = kWhite;
     Flag scaleSet = 0;
     Flag unchanged = 1;
+    // Some of the data that came with the graph's file could not be
+    // extracted: a save with its data would lose them.
+    bool dataIncomplete = false;
     std::int16_t spareWord = 0;
     PathText fileName;
     FixedText<kCommentSize> comment;

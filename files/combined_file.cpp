@@ -68,7 +68,9 @@ CombinedFile ReadCombinedFile(LineReader& reader, Services& services, std::strin
         std::vector<const Graph*> read;
         for (const auto& graph : result.graphs) read.push_back(graph.get());
         const std::set<std::string> referenced = ReferencedBlockNames(read);
-        ReadDataBlocks(services, reader, false, quiet, tempDirectory, &referenced, &extracted);
+        ReadDataBlocks(services, reader, false, quiet, tempDirectory, &referenced, &extracted,
+                       &result.failedBlocks);
+        for (auto& graph : result.graphs) graph->dataIncomplete = result.failedBlocks > 0;
     }
     for (auto& graph : result.graphs) ResolveDataPaths(*graph, services, extracted, tempDirectory);
     return result;

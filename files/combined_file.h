@@ -46,6 +46,9 @@ struct CombinedFile {
     std::vector<std::unique_ptr<Graph>> graphs;
     // 1 when any graph read had its data appended.
     int embeddedData = 0;
+    // How many of those data blocks could not be extracted (each graph is
+    // then marked dataIncomplete).
+    int failedBlocks = 0;
     // The caller declined to have graphs replaced: nothing was read.
     bool declined = false;
 };

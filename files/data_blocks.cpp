@@ -153,6 +153,15 @@ void WriteDataBlocks(const Graph& graph, File& file) {
     WriteDataBlocks(graph, file, DataTitles(graph));
 }
 
+bool CarriesAllData(const Graph& graph) {
+    if (graph.dataIncomplete) return false;
+    for (const std::string& path : DataFilesOf(graph)) {
+        File in;
+        if (OpenFile(NativePath(path), FileMode::Read, in) != 0) return false;
+    }
+    return true;
+}
+
 int WriteGraphFileWithData(const Graph& graph, File& file) {
     const DataTitles titles(graph);
     WriteGraphFile(graph, file, &titles);
@@ -281,7 +290,8 @@ std::set<std::string> ReferencedBlockNames(std::span<const Graph* const> graphs)
 
 int ReadDataBlocks(Services& services, LineReader& reader, bool dpmForm, bool quiet,
                    std::string_view tempDirectory, const std::set<std::string>* referenced,
-                   ExtractedBlocks* extracted) {
+                   ExtractedBlocks* extracted, int* failures) {
+    int failed = 0;
     GraphLines lines(reader);
     if (!dpmForm && lines.Next() != "[DATA]") return 0;
     const std::string_view endMark = dpmForm ? kEof : kEndOfData;
@@ -302,6 +312,7 @@ int ReadDataBlocks(Services& services, LineReader& reader, bool dpmForm, bool qu
                                    ? OpenTarget(services, name, date, quiet, tempDirectory, target)
                                    : BlockFate::Failed;
         if (fate == BlockFate::Present && key && extracted) extracted->insert(*PlainFileName(name));
+        if (wanted && fate == BlockFate::Failed) ++failed;
 
         std::string piece;
         bool lineEnded = true;
@@ -315,8 +326,10 @@ int ReadDataBlocks(Services& services, LineReader& reader, bool dpmForm, bool qu
             }
             lineStart = lineEnded;
         }
-        if (target && FinishTarget(services, *target, date) && key && extracted)
-            extracted->insert(*PlainFileName(name));
+        const bool finished = target && FinishTarget(services, *target, date);
+        if (finished && key && extracted) extracted->insert(*PlainFileName(name));
+        if (target && (!finished || !ended)) ++failed;
+        if (failures) *failures = failed;
         if (!ended) return 1;  // the input ended inside the block
         if (!dpmForm) lines.Skip(1);
     }

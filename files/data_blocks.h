@@ -36,6 +36,11 @@ void WriteDataBlocks(const Graph& graph, File& file);
 // The same with titles planned over several graphs (the combined file).
 void WriteDataBlocks(const Graph& graph, File& file, const DataTitles& titles);
 
+// Whether a save of `graph` with its data would carry all of them: none was
+// lost when its file was read (dataIncomplete), and every data and GRA file
+// it names can be opened for reading now.
+bool CarriesAllData(const Graph& graph);
+
 // Writes `graph` as a graph file saved with its data: the graph under its
 // data titles, "[DATA]" and its blocks. Returns 1, or 0 when a write failed.
 int WriteGraphFileWithData(const Graph& graph, File& file);
@@ -54,11 +59,13 @@ int WriteGraphFileWithData(const Graph& graph, File& file);
 // is not a plain file, or has other links, is never replaced.
 // `extracted`, when given, receives the plain name of every block whose file
 // the temporary directory holds after this read: written now, there already
-// with the header's date, or kept there at the user's word.
+// with the header's date, or kept there at the user's word. `failures`, when
+// given, receives how many of the blocks to be extracted could not be, or
+// ended with the input: their data are missing or cut short.
 int ReadDataBlocks(Services& services, LineReader& reader, bool dpmForm, bool quiet,
                    std::string_view tempDirectory,
                    const std::set<std::string>* referenced = nullptr,
-                   ExtractedBlocks* extracted = nullptr);
+                   ExtractedBlocks* extracted = nullptr, int* failures = nullptr);
 
 // How block names and the files graphs name are matched: the plain file name
 // of the last component, ASCII letters folded to lower case. nullopt for a

@@ -338,7 +338,10 @@ int GraphSet::LoadSingleGraph(LineReader& reader, std::string_view path, bool qu
     if (embedded) {
         const Graph* read[] = {&target};
         const std::set<std::string> referenced = ReferencedBlockNames(read);
-        ReadDataBlocks(services_, reader, plotek, quiet, tempDirectory, &referenced, &extracted);
+        int failures = 0;
+        ReadDataBlocks(services_, reader, plotek, quiet, tempDirectory, &referenced, &extracted,
+                       &failures);
+        target.dataIncomplete = failures > 0;
     }
     ResolveDataPaths(target, services_, extracted, tempDirectory);
     return 1;

@@ -50,23 +50,61 @@ void MakeOld(const std::string& folder) {
         ::utimensat(AT_FDCWD, entry.path().c_str(), times, AT_SYMLINK_NOFOLLOW);
 }
 
+// The pictures and reports are made without the block's data (a warning);
+// the conversion, which would lose them, writes nothing.
 TEST_F(HostileLeftovers, ANameLongerThanTheSystemAllowsGetsTheFileMessageInEveryMode) {
     const std::string name = std::string(300, 'n') + ".dat";
     WriteBytes(dir / "in/long.vxp", CubicWithData(name));
-    const std::vector<std::vector<std::string>> commands = {
-        {"--report", dir / "in/long.vxp"},
-        {"--report", "--json", dir / "in/long.vxp"},
-        {"--export", dir / "out/long.png", dir / "in/long.vxp"},
-        {"--export", dir / "out/thumb.png", "--thumbnail", "64", dir / "in/long.vxp"},
-        {"--convert", dir / "out/long.vxp", dir / "in/long.vxp"},
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
     };
-    for (const auto& arguments : commands) {
-        const ProgramEnd end = RunVexowin(Run(arguments));
-        EXPECT_EQ(end.signal, std::nullopt) << arguments[0] << " " << arguments[1];
-        EXPECT_EQ(end.status, 1) << arguments[0] << " " << arguments[1] << ": " << Errors();
+    const std::vector<Case> cases = {
+        {{"--report", dir / "in/long.vxp"}, 0},
+        {{"--report", "--json", dir / "in/long.vxp"}, 0},
+        {{"--export", dir / "out/long.png", dir / "in/long.vxp"}, 0},
+        {{"--export", dir / "out/thumb.png", "--thumbnail", "64", dir / "in/long.vxp"}, 0},
+        {{"--convert", dir / "out/long.vxp", dir / "in/long.vxp"}, 1},
+    };
+    for (const Case& c : cases) {
+        const ProgramEnd end = RunVexowin(Run(c.arguments));
+        const std::string what = c.arguments[0] + " " + c.arguments[1];
+        EXPECT_EQ(end.signal, std::nullopt) << what;
+        EXPECT_EQ(end.status, c.status) << what << ": " << Errors();
         EXPECT_NE(Errors().find(name + ": 作成できません。"), std::string::npos) << Errors();
         EXPECT_TRUE(fs::is_empty(dir / "tmp")) << Listing(dir / "tmp").front();
     }
+    EXPECT_EQ(Listing(dir / "out"), (std::vector<std::string>{"long.png", "thumb.png"}));
+}
+
+// A graph saved with its data, converted in place when its data cannot be
+// extracted (a file-size limit below the block's size, no usable temporary
+// directory): the conversion writes nothing, and says why.
+TEST_F(HostileLeftovers, AFailedReadNeverBecomesASave) {
+    std::string data;
+    for (int i = 0; data.size() < 50'000; ++i) data += std::to_string(i) + " 2\r\n";
+    std::string graph = CubicWithData("run.dat");
+    graph.replace(graph.find("[DATA]"), std::string::npos,
+                  "[DATA]\r\n[run.dat] 2020-1-2 3:04:06\r\n" + data + "[End of Data]\r\n\r\n");
+    WriteBytes(dir / "out/g.vxp", graph);
+    WriteBytes(dir / "not-a-folder", "");
+    const auto before = Snapshot(dir / "out");
+    ProgramRun limited = Run({"--convert", dir / "out/g.vxp", dir / "out/g.vxp"});
+    limited.limits = {{RLIMIT_FSIZE, 20'000}};
+    ProgramRun noTemporary = Run({"--convert", dir / "out/g.vxp", dir / "out/g.vxp"});
+    noTemporary.environment[0].second = dir / "not-a-folder";
+    for (const ProgramRun& run : {limited, noTemporary}) {
+        const ProgramEnd end = RunVexowin(run);
+        EXPECT_EQ(end.status, 1) << Errors();
+        EXPECT_NE(Errors().find("データの一部を読み込めなかったので、変換しません"),
+                  std::string::npos)
+            << Errors();
+        EXPECT_EQ(Snapshot(dir / "out"), before);
+        EXPECT_TRUE(fs::is_empty(dir / "tmp"));
+    }
+    // With the data at hand the same conversion goes through.
+    EXPECT_EQ(RunVexowin(Run({"--convert", dir / "out/g.vxp", dir / "out/g.vxp"})).status, 0);
+    EXPECT_NE(ReadBytes(dir / "out/g.vxp").find("[run.dat] 2020-1-2"), std::string::npos);
 }
 
 // A run killed (SIGKILL, nothing can clean up) while it extracts, and one
