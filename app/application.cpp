@@ -9,7 +9,6 @@
 #include "app/program_paths.h"
 #include "app/qt_services.h"
 #include "app/qt_translations.h"
-#include "app/session_folder.h"
 #include "app/window_placement.h"
 #include "dialogs/qt/axis_and_entry_forms.h"
 #include "dialogs/qt/dialog_qt_forms.h"
@@ -95,10 +94,6 @@ int RunApplication(QApplication& app, int embeddingMode, const std::string& docu
     state.embeddingMode = embeddingMode;
     // The options and the default data entry, before any window exists.
     state.settings = LoadSettings();
-    // The folder data blocks are extracted into; without one none are (the
-    // reader says so for each block).
-    if (const std::string folder = MakeSessionFolder(); !folder.empty())
-        state.extractionFolder = RecordPath(folder + "/").value_or("");
 
     const WindowPlacement placement = ReadWindowPlacement();
     MainWindow window(services, std::move(state));

@@ -24,6 +24,7 @@
 #include "app/menu_state.h"
 #include "app/printing.h"
 #include "app/qt_services.h"
+#include "app/session_folder.h"
 #include "app/status_bar.h"
 #include "app/tool_bar.h"
 #include "dialogs/data_file_commands.h"
@@ -71,8 +72,10 @@ MainWindow::MainWindow(Services& services, ProgramState state)
     graphs_->embeddingClient = state_.embeddingMode != 0;
     ApplySettingsToGraphSet(state_.settings, *graphs_);
     // Data blocks go only into the session's own folder, never into the
-    // temporary directory of the settings (the current folder by default).
-    graphs_->tempDirectory = state_.extractionFolder;
+    // temporary directory of the settings (the current folder by default);
+    // without one none are extracted (the reader says so for each block).
+    if (const std::string folder = MakeSessionFolder(); !folder.empty())
+        graphs_->tempDirectory = RecordPath(folder + "/").value_or("");
     dataFiles_ = std::make_unique<DataFileCommands>(*graphs_, services_, *this, state_.settings);
     dataOps_ = std::make_unique<DataOperations>(*graphs_, services_, *this, state_.settings);
     liveData_ = new LiveDataWatcher(
@@ -110,6 +113,8 @@ MainWindow::~MainWindow() {
         qtServices_->SetStatusSink({});
         qtServices_->SetOwner(nullptr);
     }
+    // What the session's graphs extracted goes with them.
+    RemoveSessionFolder();
 }
 
 void MainWindow::Populate() {

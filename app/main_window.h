@@ -44,7 +44,6 @@ struct ProgramState {
     std::string documentName;               // record path: the file named at start
     int embeddingMode = 0;                  // 0 … 4
     Settings settings = DefaultSettings();  // as LoadSettings read them
-    std::string extractionFolder;           // record path of the session's folder, or empty
 };
 
 class MainWindow final : public QMainWindow, public GraphSetView {

@@ -30,9 +30,56 @@ std::string NativeTitleOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::mutex notesMutex;
+std::string notesFolder;
+
+constexpr std::string_view kNotePrefix = "save-";
+constexpr std::size_t kSiblingLetters = 8;
+
+// The note of one running save: a locked file in the notes folder naming the
+// save's new file, removed when the save ends, whichever way.
+class SaveNote {
+  public:
+    SaveNote() {
+        std::string folder;
+        {
+            std::lock_guard lock(notesMutex);
+            folder = notesFolder;
+        }
+        if (folder.empty()) return;
+        if (CreateTempFile(folder, kNotePrefix, "", file_, path_) != 0) return;
+        // Another start that took the lock first finds the note empty and removes it.
+        if (::flock(file_.Descriptor(), LOCK_EX | LOCK_NB) != 0) Drop();
+    }
+    // Names the new file before it is made, so that a kill at any moment
+    // leaves a note of every file the save made.
+    void Name(const std::string& freshFile) {
+        if (path_.empty()) return;
+        const int fd = file_.Descriptor();
+        if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, freshFile.data(), freshFile.size(), 0) !=
+                                           static_cast<ssize_t>(freshFile.size()))
+            Drop();
+    }
+    ~SaveNote() {
+        if (path_.empty()) return;
+        ::unlink(path_.c_str());
+        file_.Close();
+    }
+    SaveNote(const SaveNote&) = delete;
+    SaveNote& operator=(const SaveNote&) = delete;
+
+  private:
+    void Drop() {
+        file_.Close();
+        path_.clear();
+    }
+    File file_;
+    std::string path_;
+};
+
 // A new file next to `target`, created with O_EXCL and mode 0666 less the
 // umask, so that a file saved for the first time gets the usual permissions.
-int CreateSibling(const std::string& target, File& file, std::string& path) {
+int CreateSibling(const std::string& target, File& file, std::string& path, SaveNote& note) {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device entropy;
     std::mt19937 random(entropy());
@@ -40,7 +87,8 @@ int CreateSibling(const std::string& target, File& file, std::string& path) {
     const std::string base = NativeDirectoryOf(target) + "/." + NativeTitleOf(target) + ".";
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = base;
-        for (int i = 0; i < 8; ++i) name += kLetters[pick(random)];
+        for (std::size_t i = 0; i < kSiblingLetters; ++i) name += kLetters[pick(random)];
+        note.Name(name);
         int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             file = File::Adopt(fd);
@@ -151,44 +199,6 @@ int RefusalOf(const std::string& target, const std::string& finalPath, bool hadO
     return 0;
 }
 
-std::mutex notesMutex;
-std::string notesFolder;
-
-constexpr std::string_view kNotePrefix = "save-";
-constexpr std::size_t kSiblingLetters = 8;
-
-// The note of one running save: a locked file in the notes folder naming the
-// save's new file, removed when the save ends, whichever way.
-class SaveNote {
-  public:
-    explicit SaveNote(const std::string& freshFile) {
-        std::string folder;
-        {
-            std::lock_guard lock(notesMutex);
-            folder = notesFolder;
-        }
-        if (folder.empty()) return;
-        if (CreateTempFile(folder, kNotePrefix, "", file_, path_) != 0) return;
-        // Another start that took the lock first finds the note empty and removes it.
-        if (::flock(file_.Descriptor(), LOCK_EX | LOCK_NB) != 0 || !file_.Write(freshFile) ||
-            file_.Flush() != 0) {
-            file_.Close();
-            path_.clear();
-        }
-    }
-    ~SaveNote() {
-        if (path_.empty()) return;
-        ::unlink(path_.c_str());
-        file_.Close();
-    }
-    SaveNote(const SaveNote&) = delete;
-    SaveNote& operator=(const SaveNote&) = delete;
-
-  private:
-    File file_;
-    std::string path_;
-};
-
 // Whether `path` has the name CreateSibling gives: ".<title>.XXXXXXXX".
 bool IsSiblingName(const std::string& path) {
     const std::string title = NativeTitleOf(path);
@@ -269,8 +279,8 @@ int SaveFileAtomically(const std::string& target, const std::function<bool(File&
     }
     File file;
     std::string tempPath;
-    if (int code = CreateSibling(finalPath, file, tempPath)) return code;
-    const SaveNote note(tempPath);
+    SaveNote note;
+    if (int code = CreateSibling(finalPath, file, tempPath, note)) return code;
     if (hadOld) ::fchmod(file.Descriptor(), oldStat.st_mode & 07777);
     const bool written = write(file);
     if (file.ErrorCode() != 0) return Abandon(file, tempPath, file.ErrorCode());

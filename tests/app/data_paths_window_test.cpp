@@ -1,10 +1,11 @@
 // Which data file a graph opened in the main window reads, and which name it
-// saves, with the program started in a folder of decoys (whose current folder
-// is also the default temporary directory): the path cases, and every
-// shipped example.
+// saves, with the program started in a folder of decoys (the current folder,
+// which data blocks never go to): the path cases, and every shipped example.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "app/command_table.h"
 #include "app/main_window.h"
@@ -18,6 +19,17 @@ namespace {
 
 using testing::TempDirectory;
 namespace fs = std::filesystem;
+
+// Every file under `folder` with its size and modification time.
+std::map<std::string, std::string> Listing(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& item : fs::recursive_directory_iterator(folder)) {
+        if (!item.is_regular_file()) continue;
+        files[item.path()] = std::to_string(item.file_size()) + " " +
+                             std::to_string(item.last_write_time().time_since_epoch().count());
+    }
+    return files;
+}
 
 class DataPathsWindowTest : public test::MainWindowFixture {
   protected:
@@ -41,9 +53,10 @@ TEST_F(DataPathsWindowTest, EachGraphReadsTheFileItNamesAndSavesItsName) {
         test::LayOutPathCases(root.path(), root.path());
         test::CurrentFolder current(root.path());
         services = ScriptedServices();
-        // An extracted block replaces a file of its name only when the user agrees.
-        if (c.withData) services.QueueMessage(MessageResult::Yes);
+        const auto decoys = Listing(root.path());
         OpenInWindow(root / c.graph);
+        // The blocks go into the session's folder: no decoy is asked about or touched.
+        EXPECT_EQ(Listing(root.path()), decoys);
         GraphSet& set = window->Graphs();
         ASSERT_EQ(set.Count(), 1);
         ASSERT_EQ(set.Current()->entryCount(), 1);
