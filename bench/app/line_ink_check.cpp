@@ -26,6 +26,7 @@
 #include "render/qt/qt_fonts.h"
 #include "render/qt/qt_surface.h"
 #include "render/qt/qt_text_measurer.h"
+#include "render/qt/wide_lines.h"
 
 namespace vexo {
 namespace {
@@ -136,6 +137,83 @@ void DrawReferenceLine(QImage& image, const QRect& region, const DeviceLine& lin
     }
 }
 
+// Dense bands: each line alone, drawn by the rasteriser in black on white
+// and compared pixel by pixel with the exact union of its capsules, sampled
+// 16 × 16 per pixel a pixel row at a time. The pixels that three or more of
+// its segments reach are the band; those wholly inside the union must be
+// full.
+constexpr int kFine = 16;
+
+struct BandTally {
+    double bandInk = 0, bandReference = 0;
+    double fullInk = 0;
+    long fullPixels = 0;
+};
+
+void TallyDenseBand(const DeviceLine& line, const QRect& region, BandTally& tally) {
+    QImage drawn(region.right() + 1, region.bottom() + 1, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    WideLineRasteriser rasteriser;
+    rasteriser.Draw({drawn.bits(), drawn.width(), drawn.height(), int(drawn.bytesPerLine())},
+                    line.points, line.halfWidth, 0x000000,
+                    {region.left(), region.top(), region.right() + 1, region.bottom() + 1});
+    const double r = line.halfWidth;
+    std::vector<std::vector<std::size_t>> rows(std::size_t(region.height()));
+    for (std::size_t i = 1; i < line.points.size(); ++i) {
+        const PixelPoint a = line.points[i - 1], b = line.points[i];
+        const int top = std::max(region.top(), int(std::floor(std::min(a.y, b.y) - r)));
+        const int bottom = std::min(region.bottom(), int(std::floor(std::max(a.y, b.y) + r)));
+        for (int y = top; y <= bottom; ++y) rows[std::size_t(y - region.top())].push_back(i);
+    }
+    const int w = region.width() * kFine;
+    std::vector<std::uint8_t> inside(std::size_t(w) * kFine);
+    std::vector<int> reach(std::size_t(region.width()));
+    for (int py = region.top(); py <= region.bottom(); ++py) {
+        std::fill(inside.begin(), inside.end(), 0);
+        std::fill(reach.begin(), reach.end(), 0);
+        for (std::size_t i : rows[std::size_t(py - region.top())]) {
+            int first = w, last = -1;
+            for (int sub = 0; sub < kFine; ++sub) {
+                double left = 0, right = 0;
+                if (!CapsuleSpan(line.points[i - 1], line.points[i], r, py + (sub + 0.5) / kFine,
+                                 left, right))
+                    continue;
+                const int c0 = std::max(0, int(std::ceil((left - region.left()) * kFine - 0.5)));
+                const int c1 =
+                    std::min(w - 1, int(std::floor((right - region.left()) * kFine - 0.5)));
+                if (c0 > c1) continue;
+                std::memset(&inside[std::size_t(sub) * w + c0], 1, std::size_t(c1 - c0 + 1));
+                first = std::min(first, c0), last = std::max(last, c1);
+            }
+            for (int px = first / kFine; px <= last / kFine && last >= 0; ++px) ++reach[px];
+        }
+        for (int px = 0; px < region.width(); ++px) {
+            int n = 0;
+            for (int sub = 0; sub < kFine; ++sub)
+                for (int sx = 0; sx < kFine; ++sx)
+                    n += inside[std::size_t(sub) * w + px * kFine + sx];
+            const double reference = n / double(kFine * kFine);
+            const double ink = (255 - qRed(drawn.pixel(region.left() + px, py))) / 255.0;
+            if (reach[px] >= 3) tally.bandInk += ink, tally.bandReference += reference;
+            if (n == kFine * kFine) tally.fullInk += ink, ++tally.fullPixels;
+        }
+    }
+}
+
+bool ReportDenseBands(const std::vector<DeviceLine>& lines, const std::vector<QRect>& regions) {
+    BandTally tally;
+    for (const QRect& region : regions)
+        for (const DeviceLine& line : lines) TallyDenseBand(line, region, tally);
+    const double band = tally.bandReference > 0 ? tally.bandInk / tally.bandReference - 1 : 0;
+    const double full = tally.fullPixels ? tally.fullInk / tally.fullPixels : 1;
+    const bool ok = std::abs(band) <= 0.02 && full >= 0.995;
+    std::printf(
+        "  dense bands (pixels reached by 3 or more segments of a line, 16 x 16 samples):\n"
+        "    ink %+6.2f %% of the exact union, pixels wholly inside at %.3f: %s\n",
+        100 * band, full, ok ? "met" : "MISSED");
+    return ok;
+}
+
 QImage RenderPage(CommandSession& session, const Box& box, QSize size, bool pixelPaths) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -222,8 +300,9 @@ int Run(const std::string& graphFile, const std::string& folder, int dpi) {
     std::printf(
         "  QPainter strokes: ink %+6.2f %% of the reference, %.3f %% of pixels off by > 1/4\n",
         100 * (old.ink / ref.ink - 1), 100 * old.offShare);
-    const bool ok = std::abs(now.ink / ref.ink - 1) <= 0.02;
+    bool ok = std::abs(now.ink / ref.ink - 1) <= 0.02;
     std::printf("  ink within 2 %%: %s\n", ok ? "met" : "MISSED");
+    ok = ReportDenseBands(collector.lines, regions) && ok;
     const std::string suffix = "_" + std::to_string(dpi) + "dpi.png";
     reference.save(QString::fromStdString(folder + "/check_reference" + suffix));
     pixelPaths.save(QString::fromStdString(folder + "/check_pixel_paths" + suffix));

@@ -40,7 +40,7 @@ int Ceil(double v) {
 void WideLineRasteriser::Draw(PixelBuffer target, std::span<const PixelPoint> points,
                               double halfWidth, std::uint32_t colour, PixelRect clip) {
     if (points.empty() || target.bits == nullptr) return;
-    thin_ = halfWidth < 0.5;
+    thin_ = halfWidth < 1.0;
     halfWidth_ = thin_ ? std::max(halfWidth, 0.125) : halfWidth;
     if (!thin_) PrepareRamp();
     const double reach = halfWidth_ + 1.0;
@@ -60,7 +60,7 @@ void WideLineRasteriser::Draw(PixelBuffer target, std::span<const PixelPoint> po
     const int rows = area_.bottom - area_.top;
     // Every cell is 0 between calls: Composite clears what it used.
     const std::size_t cells = static_cast<std::size_t>(width_) * static_cast<std::size_t>(rows);
-    if (thin_ && samples_.size() < cells) samples_.resize(cells, 0);
+    if (thin_ && samples_.size() < 8 * cells) samples_.resize(8 * cells, 0);
     if (!thin_ && coverage_.size() < cells) coverage_.resize(cells, 0);
     spanLeft_.assign(static_cast<std::size_t>(rows), INT_MAX);
     spanRight_.assign(static_cast<std::size_t>(rows), INT_MIN);
@@ -142,6 +142,31 @@ void WideLineRasteriser::CoverSegment(PixelPoint a, PixelPoint b) {
 // its edges stepped from sub-row to sub-row: no division or square root per
 // sub-row but in the discs' few rows.
 
+// Sets the samples between x = left and x = right (pixels) of one sub-row.
+// A sub-row's samples lie in a row of bytes, one a pixel (bit j: sub-column
+// j), so that a span is its two end bytes and whole bytes between.
+inline void WideLineRasteriser::MarkSpan(int subRow, double left, double right) {
+    const int c0 = std::max(area_.left * 8, Ceil(left * 8 - 0.5));
+    const int c1 = std::min(area_.right * 8 - 1, Floor(right * 8 - 0.5));
+    if (c0 > c1) return;
+    const std::size_t rowIndex = static_cast<std::size_t>((subRow >> 3) - area_.top);
+    std::uint8_t* bytes =
+        samples_.data() +
+        (rowIndex * 8 + static_cast<std::size_t>(subRow & 7)) * static_cast<std::size_t>(width_) -
+        area_.left;
+    const int p0 = c0 >> 3, p1 = c1 >> 3;
+    const unsigned first = 0xFFu << (c0 & 7), last = 0xFFu >> (7 - (c1 & 7));
+    if (p0 == p1) {
+        bytes[p0] |= static_cast<std::uint8_t>(first & last);
+    } else {
+        bytes[p0] |= static_cast<std::uint8_t>(first);
+        for (int p = p0 + 1; p < p1; ++p) bytes[p] = 0xFF;
+        bytes[p1] |= static_cast<std::uint8_t>(last);
+    }
+    spanLeft_[rowIndex] = std::min(spanLeft_[rowIndex], p0);
+    spanRight_[rowIndex] = std::max(spanRight_[rowIndex], p1);
+}
+
 void WideLineRasteriser::CoverThinDisc(PixelPoint c) {
     const double r = halfWidth_;
     const int first = std::max(area_.top * 8, Ceil((c.y - r) * 8 - 0.5));
@@ -197,28 +222,22 @@ void WideLineRasteriser::CoverThinBand(PixelPoint a, PixelPoint b) {
     }
 }
 
-// Sets the samples between x = left and x = right (pixels) of one sub-row.
-void WideLineRasteriser::MarkSpan(int subRow, double left, double right) {
-    const int c0 = std::max(area_.left * 8, Ceil(left * 8 - 0.5));
-    const int c1 = std::min(area_.right * 8 - 1, Floor(right * 8 - 0.5));
-    if (c0 <= c1) MarkSamples(subRow, c0, c1);
-}
-
-// Sets the samples of sub-columns c0 … c1 in one sub-row (eight to a pixel).
-void WideLineRasteriser::MarkSamples(int subRow, int c0, int c1) {
-    const int row = subRow >> 3;
-    const int shift = 8 * (subRow & 7);
-    const std::size_t rowIndex = static_cast<std::size_t>(row - area_.top);
-    std::uint64_t* cells = samples_.data() + rowIndex * static_cast<std::size_t>(width_);
-    const int p0 = c0 >> 3, p1 = c1 >> 3;
-    for (int p = p0; p <= p1; ++p) {
-        const int lo = p == p0 ? (c0 & 7) : 0;
-        const int hi = p == p1 ? (c1 & 7) : 7;
-        const std::uint64_t bits = (0xFFu >> (7 - hi)) & (0xFFu << lo) & 0xFFu;
-        cells[p - area_.left] |= bits << shift;
+// One pixel row of samples: each pixel's eight bytes, one a sub-row, counted
+// and cleared.
+void WideLineRasteriser::CompositeSamples(std::uint32_t* pixels, std::size_t row, int left,
+                                          int right, std::uint32_t source) {
+    const auto stride = static_cast<std::size_t>(width_);
+    std::uint8_t* bytes = samples_.data() + row * 8 * stride - area_.left;
+    for (int x = left; x <= right; ++x) {
+        std::uint32_t n = 0;
+        for (std::size_t k = 0; k < 8; ++k) {
+            std::uint8_t& b = bytes[k * stride + static_cast<std::size_t>(x)];
+            n += static_cast<std::uint32_t>(std::popcount(b));
+            b = 0;
+        }
+        if (n == 0) continue;
+        pixels[x] = n == 64 ? source : Blend(source, pixels[x], (n * 255 + 32) / 64);
     }
-    spanLeft_[rowIndex] = std::min(spanLeft_[rowIndex], p0);
-    spanRight_[rowIndex] = std::max(spanRight_[rowIndex], p1);
 }
 
 void WideLineRasteriser::Composite(PixelBuffer target, std::uint32_t colour) {
@@ -231,15 +250,7 @@ void WideLineRasteriser::Composite(PixelBuffer target, std::uint32_t colour) {
         auto* pixels = reinterpret_cast<std::uint32_t*>(
             target.bits + static_cast<std::ptrdiff_t>(area_.top + r) * target.stride);
         if (thin_) {
-            std::uint64_t* samples =
-                samples_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(width_);
-            for (int x = left; x <= right; ++x) {
-                std::uint64_t& inside = samples[x - area_.left];
-                if (inside == 0) continue;
-                const auto n = static_cast<std::uint32_t>(std::popcount(inside));
-                pixels[x] = n == 64 ? source : Blend(source, pixels[x], (n * 255 + 32) / 64);
-                inside = 0;
-            }
+            CompositeSamples(pixels, static_cast<std::size_t>(r), left, right, source);
             continue;
         }
         // Only the wide path keeps coverage cells; the thin path's array is empty.

@@ -38,12 +38,14 @@ struct PixelBuffer {
 };
 
 // Draws polylines of a given half-width: each pixel's coverage is that of the
-// union of the capsules around the segments (distance to the nearest segment
-// within the half-width), with a one-pixel linear ramp at the edge; the
-// colour is then blended once with that coverage. Lines less than a pixel
-// wide, which the ramp would widen, take the share of 8 × 8 samples of the
-// pixel that lie inside the union instead. The object keeps its coverage rows
-// between calls so that many short polylines stay cheap.
+// union of the capsules around the segments, the colour then blended once with
+// it. Lines two pixels wide or more take the coverage of their distance to
+// the nearest segment (a one-pixel linear ramp at the edge), exact at the
+// edges of a line and within 1 % in dense bands. Thinner lines, where a pixel
+// of a dense band is often covered by several capsules and by none of them
+// alone, take the share of 8 × 8 samples of the pixel that lie inside the
+// union instead. The object keeps its coverage rows between calls so that
+// many short polylines stay cheap.
 class WideLineRasteriser {
   public:
     // `points` in device pixels; `halfWidth` at least 1/8 (thinner lines fall
@@ -60,14 +62,16 @@ class WideLineRasteriser {
     void CoverThinDisc(PixelPoint centre);
     void CoverThinBand(PixelPoint a, PixelPoint b);
     void MarkSpan(int subRow, double left, double right);
-    void MarkSamples(int subRow, int firstColumn, int lastColumn);
+    void CompositeSamples(std::uint32_t* pixels, std::size_t row, int left, int right,
+                          std::uint32_t source);
     void Composite(PixelBuffer target, std::uint32_t colour);
 
     // The coverage of the rows of the area being drawn, 0 … 255, and for each
     // row the span of pixels written (left > right when none).
     std::vector<std::uint8_t> coverage_;
-    // Thin lines: per pixel the samples inside, bit 8 · row + column.
-    std::vector<std::uint64_t> samples_;
+    // Thin lines: the samples inside, eight rows of bytes to a pixel row (one
+    // a sub-row), bit j of a byte the pixel's sub-column j.
+    std::vector<std::uint8_t> samples_;
     bool thin_ = false;
     std::vector<int> spanLeft_;
     std::vector<int> spanRight_;

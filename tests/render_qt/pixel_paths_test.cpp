@@ -58,13 +58,13 @@ double ReferenceInk(const std::vector<SurfacePoint>& points, double halfWidth, i
 
 TEST(QtSurfacePixelPaths, ALineOverlappingItselfInksItsUnionOnce) {
     // A dense zigzag: 120 segments back and forth over the same 30 × 20 pixels,
-    // 4 and 0.6 pixels wide.
+    // 4, 0.6, 1.1 and 1.6 pixels wide.
     std::vector<SurfacePoint> zigzag, zigzag10;
     for (int i = 0; i <= 120; ++i) {
         zigzag.push_back({15 + (i * 7) % 30, i % 2 ? 20 : 40});
         zigzag10.push_back({10 * zigzag.back().x, 10 * zigzag.back().y});
     }
-    for (auto [width, scale] : {std::pair{4, 1}, {6, 10}}) {
+    for (auto [width, scale] : {std::pair{4, 1}, {6, 10}, {11, 10}, {16, 10}}) {
         const auto& points = scale == 1 ? zigzag : zigzag10;
         const double reference = ReferenceInk(zigzag, width / 2.0 / scale, 60);
         const double pixels = Ink(DrawLine(points, width, true, 60, scale));
