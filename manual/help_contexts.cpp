@@ -41,7 +41,7 @@ constexpr std::array kTopics = {
     HelpTopic{"LSQ_DIALOG", "analysis.md#lsq-dialog"},
     HelpTopic{"SET_USERFUNCTION", "analysis.md#user-function"},
     HelpTopic{"SET_USERCONSTANT", "analysis.md#constants"},
-    HelpTopic{"SET_RENZOKU", "analysis.md#draw-function"},
+    HelpTopic{"SET_RENZOKU", "analysis.md#draw-range"},
     HelpTopic{"SET_GAUSS", "analysis.md#peak-fit"},
     HelpTopic{"InformationDialog", "analysis.md#results"},
 };
