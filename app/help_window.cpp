@@ -98,23 +98,23 @@ std::string HelpBrowser::CurrentTarget() const {
 
 HelpWindow::HelpWindow(const QString& pagesDirectory, QWidget* parent)
     : QMainWindow(parent), manual_(LoadManual(pagesDirectory.toStdString())) {
-    setWindowTitle(QStringLiteral("VexoWin ヘルプ"));
+    setWindowTitle(tr("VexoWin ヘルプ"));
     browser_ = new HelpBrowser(pagesDirectory, this);
 
     tabs_ = new QTabWidget(this);
     contents_ = new QTreeWidget(tabs_);
     contents_->setHeaderHidden(true);
-    tabs_->addTab(contents_, QStringLiteral("目次"));
+    tabs_->addTab(contents_, tr("目次"));
     auto* searchTab = new QWidget(tabs_);
     auto* searchColumn = new QVBoxLayout(searchTab);
     query_ = new QLineEdit(searchTab);
-    query_->setPlaceholderText(QStringLiteral("探す言葉"));
+    query_->setPlaceholderText(tr("探す言葉"));
     query_->setClearButtonEnabled(true);
     results_ = new QListWidget(searchTab);
     results_->setWordWrap(true);
     searchColumn->addWidget(query_);
     searchColumn->addWidget(results_);
-    tabs_->addTab(searchTab, QStringLiteral("検索"));
+    tabs_->addTab(searchTab, tr("検索"));
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(tabs_);
@@ -123,14 +123,14 @@ HelpWindow::HelpWindow(const QString& pagesDirectory, QWidget* parent)
     splitter->setSizes({260, 640});
     setCentralWidget(splitter);
 
-    QToolBar* bar = addToolBar(QStringLiteral("ヘルプ"));
+    QToolBar* bar = addToolBar(tr("ヘルプ"));
     bar->setMovable(false);
-    QAction* back = bar->addAction(QStringLiteral("◀ 戻る"), browser_, &QTextBrowser::backward);
+    QAction* back = bar->addAction(tr("◀ 戻る"), browser_, &QTextBrowser::backward);
     back->setShortcut(QKeySequence::Back);
-    QAction* forward = bar->addAction(QStringLiteral("進む ▶"), browser_, &QTextBrowser::forward);
+    QAction* forward = bar->addAction(tr("進む ▶"), browser_, &QTextBrowser::forward);
     forward->setShortcut(QKeySequence::Forward);
-    bar->addAction(QStringLiteral("目次"), this, [this] { Open(std::string(kManualIndexPage)); });
-    QAction* find = bar->addAction(QStringLiteral("検索"), this, [this] {
+    bar->addAction(tr("目次"), this, [this] { Open(std::string(kManualIndexPage)); });
+    QAction* find = bar->addAction(tr("検索"), this, [this] {
         tabs_->setCurrentIndex(1);
         query_->setFocus();
     });
@@ -202,7 +202,7 @@ void HelpWindow::RunSearch() {
         results_->addItem(item);
     }
     if (hits.empty() && !query_->text().trimmed().isEmpty())
-        results_->addItem(QStringLiteral("見つかりませんでした"));
+        results_->addItem(tr("見つかりませんでした"));
 }
 
 void HelpWindow::StayUsableOver(QWidget* modal) {

@@ -503,6 +503,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     closing_ = true;
     if (embedding_ && !destroyedForServer_) embedding_->RevokeAndWait(kReleaseWaitMs);
     StoreWindowPlacement(CurrentPlacement());
+    // The help goes with the window: the program ends with it.
+    services_.ShowHelp({HelpCommand::Quit, {}});
     event->accept();
 }
 

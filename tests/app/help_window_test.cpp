@@ -167,6 +167,10 @@ TEST_F(HelpFromTheMainWindow, F1AsksForTheCommandsAndTheHelpCommandForTheIndex) 
     ASSERT_EQ(services.helpRequests.size(), 2u);
     EXPECT_EQ(services.helpRequests[0].keyword, "コマンド");
     EXPECT_EQ(services.helpRequests[1].command, HelpCommand::Index);
+    // Closing the window closes the help too.
+    window->close();
+    ASSERT_EQ(services.helpRequests.size(), 3u);
+    EXPECT_EQ(services.helpRequests[2].command, HelpCommand::Quit);
 }
 
 }  // namespace
