@@ -268,6 +268,20 @@ TEST(ReadDataBlocks, ATargetThatCannotBeCreatedIsReportedAndItsLinesSkipped) {
     EXPECT_EQ(ReadBytes(temp / "ok.dat"), "C\r\n");
 }
 
+// A block name longer than a file name may be is refused with the file
+// message, and the blocks after it are read as usual.
+TEST(ReadDataBlocks, ANameTooLongForTheFileSystemIsRefused) {
+    ScriptedServices services;
+    TempDirectory temp;
+    const std::string name(300, 'n');
+    const std::string input = "[DATA]\r\n[" + name + ".dat]\r\nA\r\n[End of Data]\r\n\r\n" +
+                              "[ok.dat]\r\nB\r\n[End of Data]\r\n\r\n";
+    EXPECT_EQ(Extract(services, input, temp.path(), true), 1);
+    EXPECT_EQ(services.MessageTexts(),
+              std::vector<std::string>{temp / name + ".dat: 作成できません。"});
+    EXPECT_EQ(ReadBytes(temp / "ok.dat"), "B\r\n");
+}
+
 // A hard link in the temporary directory would carry the block's bytes into
 // a file elsewhere: such a target is refused, whatever its date.
 TEST(ReadDataBlocks, ATargetWithOtherLinksIsNeverWrittenThrough) {
