@@ -1,6 +1,8 @@
 // The embedding server attached to the main window.
 #include "app/embedding.h"
 
+#include "app/session_folder.h"
+
 #include <QApplication>
 #include <QDBusConnection>
 #include <QMenuBar>
@@ -83,7 +85,11 @@ Services& Embedding::Messages() {
 }
 
 std::string Embedding::TemporaryDirectory() {
-    return std::filesystem::temp_directory_path().string();
+    // The session's own folder, so that a kill leaves nothing of the native
+    // data elsewhere; the system's when there is none.
+    if (std::string folder = MakeSessionFolder(); !folder.empty()) return folder;
+    std::error_code error;
+    return std::filesystem::temp_directory_path(error).string();
 }
 
 bool Embedding::WindowExists() {

@@ -14,6 +14,7 @@
 #include "files/file_probe.h"
 #include "files/graph_file.h"
 #include "files/plotek_import.h"
+#include "graphset/data_keeping.h"
 #include "platform/common_dialogs.h"
 #include "platform/encoding.h"
 #include "platform/file_io.h"
@@ -360,7 +361,7 @@ void GraphSet::ReadGraphCommand(const std::function<void(const std::string&)>& o
     view_.Repaint();
 }
 
-int GraphSet::WriteSet(const std::string& path, int index) {
+int GraphSet::WriteSet(const std::string& path, int index, bool withData) {
     const int code = SaveFileAtomically(NativePath(path), [&](File& file) {
         if (index < 0) {
             return WriteCombinedFile(file, GraphList(), axisLinks, withData) == 1;
@@ -386,8 +387,13 @@ int GraphSet::SaveGraphs(int index, bool ask) {
     }
     std::string path = WithGraphExtension(name);
     if (ask && !ChooseSaveFile(services_, path, "vxp")) return 0;
+    std::vector<Graph*> written;
+    for (int i = 0; i < Count(); ++i)
+        if (index < 0 || i == index) written.push_back(&At(i));
+    bool saveWithData = withData;
+    if (!KeepDataOnSave(written, path, tempDirectory, saveWithData, services_)) return 0;
     // A failed write leaves the old file and every graph's modified mark as they were.
-    if (!WriteSet(path, index)) return 0;
+    if (!WriteSet(path, index, saveWithData)) return 0;
     if (index < 0) {
         documentName = path;
         for (auto& graph : graphs_) {

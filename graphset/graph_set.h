@@ -127,7 +127,8 @@ class GraphSet {
     // Saves graph `index`, or every graph with -1, under its name with its own
     // ".vxp" or ".vxa" extension (in any case), else with ".vxp"; `ask` shows
     // the file chooser first. 1 when written. The old file is replaced only by
-    // a completely written new one.
+    // a completely written new one. Before it, KeepDataOnSave asks what is
+    // kept of data that are incomplete or live only in `tempDirectory`.
     int SaveGraphs(int index, bool ask);
     // Saves the current graph in place: to its own file without a chooser,
     // unless it is untitled. 1 when written.
@@ -185,7 +186,7 @@ class GraphSet {
                          bool targetIsFirstEmpty);
     int LoadSingleGraph(LineReader& reader, std::string_view path, bool quiet, int type,
                         bool reuseCurrent);
-    int WriteSet(const std::string& path, int index);
+    int WriteSet(const std::string& path, int index, bool withData);
 
     Services& services_;
     GraphSetView& view_;

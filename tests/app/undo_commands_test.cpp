@@ -45,8 +45,10 @@ class UndoCommandsTest : public test::MainWindowFixture {
             fs::copy_file(kExamples / name, Path(name));
         CreateWindow(700, 500);
         ASSERT_TRUE(ShowWindow());
-        // Data blocks of pasted graphs go into the test's own folder.
-        window->Graphs().tempDirectory = dir.path() + "/";
+        // Data blocks of pasted graphs go into a folder of the test's own,
+        // apart from the files the graphs read.
+        fs::create_directory(Path("blocks"));
+        window->Graphs().tempDirectory = Path("blocks") + "/";
         window->Options().tempDir = window->Graphs().tempDirectory;
         ReadGraph();
         ASSERT_EQ(G().fileName.str(), Path("annotations.vxp"));
