@@ -11,9 +11,11 @@ their goals. PNG at 150 dpi, the same pixel size and line width for all three.
                                            [--only lines10,markers10] [--keep DIR]
 
 Then the picture check (bench_line_ink_check, built beside vexowin) renders the
-lines10 workload at 150 dpi and at the screen's scale and compares it with the
-exact union of its line segments sampled 8 × 8 per pixel; with --keep its PNGs
-(reference, pixel paths, QPainter strokes) stay in DIR.
+lines10 and thin10 workloads at 150 dpi and at the screen's scale and compares
+them with the exact union of their line segments: the whole page sampled 8 × 8
+per pixel, and each line's dense bands sampled 16 × 16; with --keep its PNGs
+(reference, pixel paths, QPainter strokes) stay in DIR. The window's first
+paint is measured by bench_app (BM_FirstPaintLargePage).
 """
 
 import argparse
@@ -43,16 +45,31 @@ REPO = os.path.dirname(os.path.dirname(HERE))
 # --- Workloads ---------------------------------------------------------------
 
 class Workload:
-    def __init__(self, name, entries, points, markers=False, goal=None):
+    def __init__(self, name, entries, points, markers=False, goal=None, fmt="png", dpi=DPI,
+                 width=LINE_WIDTH):
         self.name, self.entries, self.points, self.markers = name, entries, points, markers
-        self.goal = goal  # (peer, largest allowed ratio) or None
+        # (peer, largest allowed ratio) or None; the peer "faster" is the faster of the two.
+        self.goal = goal
+        self.fmt, self.dpi, self.width = fmt, dpi, width
 
 
 WORKLOADS = [
     Workload("lines10", 10, 32000, goal=("gnuplot", 0.5)),
     Workload("lines50", 50, 32000, goal=("gnuplot", 0.5)),
     Workload("markers10", 10, 32000, markers=True, goal=("matplotlib", 0.5)),
+    Workload("small1", 1, 1000, goal=("gnuplot", 0.6)),
+    Workload("svg10", 10, 32000, goal=("gnuplot", 0.5), fmt="svg"),
+    Workload("pdf10", 10, 32000, goal=("faster", 0.35), fmt="pdf"),
+    # The same graph at the resolutions of the screen and small exports, where
+    # its lines are under one and two device pixels: none slower than lines10.
+    Workload("lines10at68dpi", 10, 32000, dpi=68),
+    Workload("lines10at96dpi", 10, 32000, dpi=96),
+    # Lines of one device pixel at 150 dpi: the dense bands of the picture check.
+    Workload("thin10", 10, 32000, width=17),
 ] + [Workload(f"growth{e}x{p}", e, p) for e in (1, 10, 50) for p in (1000, 8000, 32000)]
+
+# Workloads that must take no longer than another (same file, other resolution).
+NOT_SLOWER_THAN = {"lines10at68dpi": "lines10", "lines10at96dpi": "lines10"}
 
 
 def spectrum(seed, points):
@@ -80,11 +97,11 @@ def data_file(folder, seed, points):
     return path
 
 
-def entry_block(path, colour, markers):
+def entry_block(path, colour, markers, width):
     title = os.path.basename(path)
     line_type, plot_type = (0, 2) if markers else (1, 0)
     return [f"[{title}]", path, "0 0 0 0 0 1 0 0 -1 ",
-            f"{LINE_WIDTH} {colour} 300 0 0 0 0",
+            f"{width} {colour} 300 0 0 0 0",
             f"{line_type} {plot_type} {MARKER_SIZE} {colour}",
             "0 0 1 0 0 0 16777215 5", "0 0", "x", "y", "0 200 3 0 0 10 0 0 0",
             "1 30 204 300 1", "", ""]
@@ -101,7 +118,7 @@ def graph_file(folder, work, paths):
     """A version 1.5 graph parameter file with one entry per data file."""
     lines = [" VexoWin ver. 1.5  VXP file", "", "", str(len(paths))]
     for i, path in enumerate(paths):
-        lines += entry_block(path, COLOURS[i % len(COLOURS)], work.markers)
+        lines += entry_block(path, COLOURS[i % len(COLOURS)], work.markers, work.width)
     x_high = work.points
     lines += ["[GRAPH]", " ".join(map(str, FRAME)), "100 1 0 0", "40 0 300 16777215", ""]
     lines += axis_block(0, 0, x_high, x_high / 4, 1) + axis_block(1, *Y_RANGE, 20, 1)
@@ -125,17 +142,25 @@ def hex_colour(bgr):
     return f"#{bgr & 0xFF:02x}{(bgr >> 8) & 0xFF:02x}{(bgr >> 16) & 0xFF:02x}"
 
 
+def gnuplot_terminal(work, size):
+    if work.fmt == "svg":
+        return f"svg size {size[0]},{size[1]}"
+    if work.fmt == "pdf":
+        return f"pdfcairo size {size[0] / work.dpi:.3f}in,{size[1] / work.dpi:.3f}in"
+    return f"pngcairo size {size[0]},{size[1]}"
+
+
 def gnuplot_script(folder, work, paths, size):
-    width_px = LINE_WIDTH / 2540 * DPI
-    marker_px = MARKER_SIZE / 2540 * DPI
-    out = os.path.join(folder, f"{work.name}_gnuplot.png")
+    width_px = work.width / 2540 * work.dpi
+    marker_px = MARKER_SIZE / 2540 * work.dpi
+    out = os.path.join(folder, f"{work.name}_gnuplot.{work.fmt}")
     # pngcairo draws linewidth 1 one pixel wide and a filled circle of point size 1
     # 7 px across; our circle's outline adds half the line width on each side.
     style = (f"with points pt 7 ps {(marker_px + width_px) / 7:.3f}" if work.markers
              else f"with lines lw {width_px:.3f}")
     plots = ", ".join(f"'{p}' using 1:2 {style} lc rgb '{hex_colour(COLOURS[i % 10])}' notitle"
                       for i, p in enumerate(paths))
-    text = (f"set terminal pngcairo size {size[0]},{size[1]}\nset output '{out}'\n"
+    text = (f"set terminal {gnuplot_terminal(work, size)}\nset output '{out}'\n"
             f"set xrange [0:{work.points}]\nset yrange [{Y_RANGE[0]}:{Y_RANGE[1]}]\n"
             f"plot {plots}\n")
     script = os.path.join(folder, f"{work.name}.gp")
@@ -145,8 +170,8 @@ def gnuplot_script(folder, work, paths, size):
 
 
 def matplotlib_script(folder, work, paths, size):
-    out = os.path.join(folder, f"{work.name}_matplotlib.png")
-    width_pt = LINE_WIDTH / 2540 * 72
+    out = os.path.join(folder, f"{work.name}_matplotlib.{work.fmt}")
+    width_pt = work.width / 2540 * 72
     marker_pt = MARKER_SIZE / 2540 * 72
     colours = [hex_colour(COLOURS[i % 10]) for i in range(len(paths))]
     style = (f"'o', markersize={marker_pt:.3f}, markeredgewidth={width_pt:.3f}" if work.markers
@@ -155,14 +180,14 @@ def matplotlib_script(folder, work, paths, size):
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt
 import numpy as np
-fig = plt.figure(figsize=({size[0] / DPI}, {size[1] / DPI}), dpi={DPI})
+fig = plt.figure(figsize=({size[0] / work.dpi}, {size[1] / work.dpi}), dpi={work.dpi})
 ax = fig.add_subplot(111)
 for path, colour in zip({paths!r}, {colours!r}):
     data = np.loadtxt(path)
     ax.plot(data[:, 0], data[:, 1], {style}, color=colour)
 ax.set_xlim(0, {work.points})
 ax.set_ylim({Y_RANGE[0]}, {Y_RANGE[1]})
-fig.savefig({out!r}, dpi={DPI})
+fig.savefig({out!r}, dpi={work.dpi})
 """
     script = os.path.join(folder, f"{work.name}_mpl.py")
     with open(script, "w") as f:
@@ -209,10 +234,12 @@ def ensure_peers():
 def prepare(folder, work, vexowin):
     paths = [data_file(folder, seed, work.points) for seed in range(work.entries)]
     graph = graph_file(folder, work, paths)
-    out = os.path.join(folder, f"{work.name}_vexowin.png")
-    commands = {"vexowin": [vexowin, "--export", out, "--dpi", str(DPI), graph]}
-    timed(commands["vexowin"])  # also gives the pixel size the peers draw at
-    size = png_size(out)
+    out = os.path.join(folder, f"{work.name}_vexowin.{work.fmt}")
+    commands = {"vexowin": [vexowin, "--export", out, "--dpi", str(work.dpi), graph]}
+    # The pixel size the peers draw at, from a PNG of the same page.
+    sized = os.path.join(folder, f"{work.name}_size.png")
+    timed([vexowin, "--export", sized, "--dpi", str(work.dpi), graph])
+    size = png_size(sized)
     commands["gnuplot"] = gnuplot_script(folder, work, paths, size)
     commands["matplotlib"] = matplotlib_script(folder, work, paths, size)
     return commands, size
@@ -236,12 +263,19 @@ def report(results):
         goal = ""
         if work.goal:
             peer, limit = work.goal
-            ratio = g if peer == "gnuplot" else m
+            ratio = {"gnuplot": g, "matplotlib": m, "faster": max(g, m)}[peer]
             ok = ratio <= limit
             verdicts.append(ok)
             goal = f"÷{peer} ≤ {limit}: {'met' if ok else 'MISSED'}"
         print(f"{work.name:<16} {size[0]:>4}×{size[1]:<5} {t['vexowin']:>8.3f}s"
               f" {t['gnuplot']:>8.3f}s {t['matplotlib']:>8.3f}s {g:>8.2f}× {m:>6.2f}×  {goal}")
+    times = {work.name: t["vexowin"] for work, _, t in results}
+    for name, other in NOT_SLOWER_THAN.items():
+        if name in times and other in times:
+            ok = times[name] <= times[other] * 1.05  # within the noise of a run
+            verdicts.append(ok)
+            print(f"{name} takes {times[name]:.3f}s, {other} {times[other]:.3f}s:"
+                  f" {'met' if ok else 'MISSED'}")
     growth = {}
     for work, _, t in results:
         if work.name.startswith("growth"):
@@ -264,17 +298,19 @@ def picture_check(folder, vexowin):
     if not os.path.exists(check):
         print(f"no picture check: {check} is not built")
         return True
-    work = next(w for w in WORKLOADS if w.name == "lines10")
-    paths = [data_file(folder, seed, work.points) for seed in range(work.entries)]
-    graph = graph_file(folder, work, paths)
     ok = True
-    # The export's resolution, and the screen's scale at 100 % (96 px per 36 mm).
-    for dpi in (DPI, 68):
-        result = subprocess.run([check, graph, folder, str(dpi)], stdout=subprocess.PIPE,
-                                stderr=subprocess.DEVNULL,
-                                env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
-        print(result.stdout.decode(), end="")
-        ok = ok and result.returncode == 0
+    for name in ("lines10", "thin10"):
+        work = next(w for w in WORKLOADS if w.name == name)
+        paths = [data_file(folder, seed, work.points) for seed in range(work.entries)]
+        graph = graph_file(folder, work, paths)
+        # The export's resolution, and the screen's scale at 100 % (96 px per 36 mm).
+        for dpi in (DPI, 68):
+            print(f"{name}: ", end="")
+            result = subprocess.run([check, graph, folder, str(dpi)], stdout=subprocess.PIPE,
+                                    stderr=subprocess.DEVNULL,
+                                    env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+            print(result.stdout.decode(), end="")
+            ok = ok and result.returncode == 0
     return ok
 
 
