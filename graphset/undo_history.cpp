@@ -37,37 +37,54 @@ std::size_t EntryBytes(const DataEntry& entry) {
     return bytes;
 }
 
+// A slot without what rendering computes into it.
+Title Laid(Title title) {
+    title.box = {};
+    return title;
+}
+Arrow Laid(Arrow arrow) {
+    arrow.box = {};
+    arrow.midpoint = {};
+    return arrow;
+}
+Dot Laid(Dot dot) {
+    dot.box = {};
+    return dot;
+}
+
 // The parameters with everything left out that RecordsDiffer ignores.
 GraphParameters Normalised(const GraphParameters& parameters) {
     GraphParameters p = parameters;
     p.unchanged = 1;
     p.fileName.assign("");
     p.drawnExtent = {};
-    for (Title& title : p.titles) {
-        if (!title.inUse) title = Title{};
-        title.box = {};
-    }
-    for (Arrow& arrow : p.arrows) {
-        if (!arrow.inUse) arrow = Arrow{};
-        arrow.box = {};
-        arrow.midpoint = {};
-    }
-    for (Dot& dot : p.dots) {
-        if (!dot.inUse) dot = Dot{};
-        dot.box = {};
-    }
+    for (Title& title : p.titles) title = title.inUse ? Laid(title) : Title{};
+    for (Arrow& arrow : p.arrows) arrow = arrow.inUse ? Laid(arrow) : Arrow{};
+    for (Dot& dot : p.dots) dot = dot.inUse ? Laid(dot) : Dot{};
     return p;
 }
 
-// The parameters the cached picture of the body does not show taken out too:
-// the annotations are drawn over it at every paint.
-GraphParameters BodyOnly(const GraphParameters& parameters) {
+// The parameters but the texts, arrows, dots and axes, normalised.
+GraphParameters Remainder(const GraphParameters& parameters) {
     GraphParameters p = Normalised(parameters);
+    p.axes = {};
     p.titles = {};
     p.arrows = {};
     p.dots = {};
-    p.comment.assign("");
     return p;
+}
+
+template <typename T>
+bool SameSlot(const T& a, const T& b) {
+    return (!a.inUse && !b.inUse) || Laid(a) == Laid(b);
+}
+
+// Each slot of `result` that differs between `wanted` and `other` takes `wanted`'s.
+template <typename T, std::size_t N>
+void TakeChangedSlots(std::array<T, N>& result, const std::array<T, N>& wanted,
+                      const std::array<T, N>& other) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (!SameSlot(wanted[i], other[i])) result[i] = wanted[i];
 }
 
 DataEntry Normalised(const DataEntry& entry) {
@@ -89,12 +106,6 @@ bool EntriesDiffer(const GraphSnapshot& a, const GraphSnapshot& b) {
         if (!(Normalised(*a.entries[i]) == Normalised(*b.entries[i]))) return true;
     }
     return false;
-}
-
-bool BodyDiffers(const GraphSnapshot& a, const GraphSnapshot& b) {
-    if (a.parameters != b.parameters && !(BodyOnly(*a.parameters) == BodyOnly(*b.parameters)))
-        return true;
-    return EntriesDiffer(a, b);
 }
 
 const GraphSnapshot* Find(const SetSnapshot& state, GraphSerial serial) {
@@ -216,6 +227,13 @@ void UndoHistory::Open(std::string_view name) {
     present_ = before_;
 }
 
+// A comment typed since the last command is the last step, so that an undo
+// takes it back rather than losing it.
+void UndoHistory::StoreTypedComment() {
+    Open("");
+    Close();
+}
+
 void UndoHistory::Name(std::string_view name) {
     if (IsOpen() && name_.empty()) name_ = name;
 }
@@ -237,8 +255,8 @@ void UndoHistory::Abandon() {
     name_.clear();
     SetSnapshot now = Capture(before_);
     const bool changed = !SameOrder(before_, now) || !ChangedGraphs(before_, now).empty();
-    present_ = std::move(now);
-    if (changed) Restore(before_);
+    present_ = now;
+    if (changed) Restore(before_, now);
     before_ = {};
 }
 
@@ -283,67 +301,122 @@ std::string UndoHistory::RedoName() const {
 }
 
 int UndoHistory::Undo() {
+    if (IsOpen()) return -1;
+    StoreTypedComment();
     if (!CanUndo()) return -1;
     present_ = Capture(present_);
     --position_;
     std::vector<GraphSerial> changed;
-    const int current = Restore(steps_[position_].before, &changed);
+    const Step& step = steps_[position_];
+    const int current = Restore(step.before, step.after, &changed);
     Notify({GraphChange::Kind::Undo, std::move(changed)});
     return current;
 }
 
 int UndoHistory::Redo() {
+    if (IsOpen()) return -1;
+    StoreTypedComment();
     if (!CanRedo()) return -1;
     present_ = Capture(present_);
     ++position_;
     std::vector<GraphSerial> changed;
-    const int current = Restore(steps_[position_ - 1].after, &changed);
+    const Step& step = steps_[position_ - 1];
+    const int current = Restore(step.after, step.before, &changed);
     Notify({GraphChange::Kind::Redo, std::move(changed)});
     return current;
 }
 
-// `present_` must hold the set as it is now.
-int UndoHistory::Restore(const SetSnapshot& target, std::vector<GraphSerial>* changedGraphs) {
+// Takes into `graph` what the step between `wanted` and `other` changed, as
+// `wanted` has it, and leaves the rest as it is now: what rendering and the
+// watched data files changed since stays. Texts, arrows, dots and axes are
+// taken one by one, the remaining parameters and the list of entries whole.
+// Returns whether the body's picture is stale.
+bool UndoHistory::TakeChanges(Graph& graph, const GraphSnapshot& wanted, const GraphSnapshot& other,
+                              const GraphSnapshot& now) {
+    bool body = false;
+    if (wanted.parameters != other.parameters) {
+        const GraphParameters& w = *wanted.parameters;
+        const GraphParameters& o = *other.parameters;
+        GraphParameters result = graph;
+        TakeChangedSlots(result.titles, w.titles, o.titles);
+        TakeChangedSlots(result.arrows, w.arrows, o.arrows);
+        TakeChangedSlots(result.dots, w.dots, o.dots);
+        for (std::size_t a = 0; a < result.axes.size(); ++a) {
+            if (w.axes[a] == o.axes[a]) continue;
+            result.axes[a] = w.axes[a];
+            body = true;
+        }
+        if (!(Remainder(w) == Remainder(o))) {
+            GraphParameters rest = w;
+            rest.axes = result.axes;
+            rest.titles = result.titles;
+            rest.arrows = result.arrows;
+            rest.dots = result.dots;
+            rest.fileName = graph.fileName;  // a graph saved under a new name since keeps it
+            result = std::move(rest);
+            body = true;
+        }
+        static_cast<GraphParameters&>(graph) = std::move(result);
+    }
+    if (EntriesDiffer(wanted, other)) {
+        std::vector<std::unique_ptr<DataEntry>> entries;
+        for (std::size_t i = 0; i < wanted.entries.size(); ++i) {
+            const bool keep = i < now.entries.size() && i < graph.entries.size() &&
+                              now.entries[i] == wanted.entries[i];
+            entries.push_back(keep ? std::move(graph.entries[i])
+                                   : std::make_unique<DataEntry>(*wanted.entries[i]));
+        }
+        graph.entries = std::move(entries);
+        body = true;
+    }
+    return body;
+}
+
+// Puts the set into `target`, undoing the step from `target` to `other`; `present_`
+// must hold the set as it is now.
+int UndoHistory::Restore(const SetSnapshot& target, const SetSnapshot& other,
+                         std::vector<GraphSerial>* changedGraphs) {
     std::vector<std::unique_ptr<Graph>> live = set_.TakeGraphs();
-    std::vector<std::unique_ptr<Graph>> graphs;
-    for (const GraphSnapshot& wanted : target.graphs) {
-        auto found = std::find_if(live.begin(), live.end(), [&](const auto& graph) {
-            return graph->serial == wanted.serial;
-        });
-        const GraphSnapshot* now = Find(present_, wanted.serial);
+    auto takeLive = [&](GraphSerial serial) {
         std::unique_ptr<Graph> graph;
+        auto found = std::find_if(live.begin(), live.end(),
+                                  [&](const auto& each) { return each->serial == serial; });
         if (found != live.end()) {
             graph = std::move(*found);
             live.erase(found);
-        } else {
+        }
+        return graph;
+    };
+    std::vector<std::unique_ptr<Graph>> graphs;
+    for (const GraphSnapshot& wanted : target.graphs) {
+        const GraphSnapshot* changedFrom = Find(other, wanted.serial);
+        const GraphSnapshot* now = Find(present_, wanted.serial);
+        std::unique_ptr<Graph> graph = takeLive(wanted.serial);
+        if (!graph) {
+            if (changedFrom) continue;  // gone since, not by the step
+            // The step deleted the graph: it comes back as it was.
             graph = std::make_unique<Graph>();
             graph->serial = wanted.serial;
-            now = nullptr;
-        }
-        const bool same =
-            now && now->parameters == wanted.parameters && now->entries == wanted.entries;
-        if (!same) {
-            // The file name stays the graph's own: a graph saved under a new
-            // name since keeps it.
-            const PathText name = now ? graph->fileName : wanted.parameters->fileName;
             static_cast<GraphParameters&>(*graph) = *wanted.parameters;
-            graph->fileName = name;
-            std::vector<std::unique_ptr<DataEntry>> entries;
-            for (std::size_t i = 0; i < wanted.entries.size(); ++i) {
-                const bool keep = now && i < now->entries.size() && i < graph->entries.size() &&
-                                  now->entries[i] == wanted.entries[i];
-                entries.push_back(keep ? std::move(graph->entries[i])
-                                       : std::make_unique<DataEntry>(*wanted.entries[i]));
-            }
-            graph->entries = std::move(entries);
-            if (!now || BodyDiffers(*now, wanted)) graph->picture.reset();
+            for (const auto& entry : wanted.entries)
+                graph->entries.push_back(std::make_unique<DataEntry>(*entry));
+        } else if (changedFrom && now && RecordsDiffer(wanted, *changedFrom) &&
+                   TakeChanges(*graph, wanted, *changedFrom, *now)) {
+            graph->picture.reset();
         }
-        MarkModifiedAsSaved(*graph, wanted);
+        MarkModifiedAsSaved(*graph, CaptureGraph(*graph, &wanted));
         graphs.push_back(std::move(graph));
     }
-    for (std::unique_ptr<Graph>& gone : live) FreeGraph(gone);
+    // Graphs the step added go; graphs it never knew stay, after the others.
+    for (std::unique_ptr<Graph>& graph : live) {
+        if (Find(other, graph->serial)) {
+            FreeGraph(graph);
+        } else {
+            graphs.push_back(std::move(graph));
+        }
+    }
 
-    const std::vector<GraphSerial> changed = ChangedGraphs(present_, target);
+    const std::vector<GraphSerial> changed = ChangedGraphs(other, target);
     GraphSerial shown = target.current;
     for (GraphSerial serial : changed)
         if (Find(target, serial)) {

@@ -76,10 +76,14 @@ class UndoHistory {
     // The name of the step Undo (Redo) would take back (make again), "" when none.
     std::string UndoName() const;
     std::string RedoName() const;
-    // Puts the set back as it was before the last step (after the next undone
-    // one): graphs whose records differ take them, deleted graphs come back,
-    // added ones go; only changed graphs lose their cached pictures. Each
-    // graph is marked modified exactly when it differs from its saved state.
+    // Takes the last step back (makes the next undone one again): what the
+    // step changed returns to the state before (after) it, slot by slot for
+    // texts, arrows, dots and axes, while what changed outside the steps (the
+    // axes following watched data, what painting computes) stays; deleted
+    // graphs come back under their serials, added ones go. Only graphs whose
+    // body changed lose their cached pictures. Each graph is marked modified
+    // exactly when it differs from its saved state. A comment typed since the
+    // last command is stored as a step first.
     // Makes the graph where the step happened current and returns its index,
     // or -1 when there was nothing to do.
     int Undo();
@@ -110,9 +114,13 @@ class UndoHistory {
     SetSnapshot Capture(const SetSnapshot& reference);
     GraphSnapshot CaptureGraph(Graph& graph, const GraphSnapshot* reference);
     void NoteUnseenGraphs(const SetSnapshot& state);
+    void StoreTypedComment();
     void Record(std::string name, SetSnapshot before, SetSnapshot after);
     void Trim();
-    int Restore(const SetSnapshot& target, std::vector<GraphSerial>* changedGraphs = nullptr);
+    int Restore(const SetSnapshot& target, const SetSnapshot& other,
+                std::vector<GraphSerial>* changedGraphs = nullptr);
+    bool TakeChanges(Graph& graph, const GraphSnapshot& wanted, const GraphSnapshot& other,
+                     const GraphSnapshot& now);
     void MarkModifiedAsSaved(Graph& graph, const GraphSnapshot& state);
     void Notify(const GraphChange& change);
 

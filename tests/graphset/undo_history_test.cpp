@@ -177,6 +177,25 @@ TEST_F(UndoHistoryTest, AChangeThatChangesNothingRecordsNothing) {
     EXPECT_EQ(set.History().StepCount(), steps);
 }
 
+TEST_F(UndoHistoryTest, WhatChangedOutsideTheStepsStaysThroughUndoAndRedo) {
+    Change("文字の移動", [](GraphSet& s) { s.Current()->titles[2].x += 500; });
+    // A watched data file grew: the axes scaled to the data follow it, the
+    // entry counts its points and a paint lays the texts out again.
+    Graph& graph = *set.Current();
+    graph.axes[kAxisY].to = 500;
+    graph.entry(0).pointCount = 99;
+    graph.titles[0].box = {1, 2, 3, 4};
+    const std::int16_t moved = graph.titles[2].x;
+    set.History().Undo();
+    EXPECT_EQ(set.Current()->titles[2].x, moved - 500);
+    EXPECT_EQ(set.Current()->axes[kAxisY].to, 500);
+    EXPECT_EQ(set.Current()->entry(0).pointCount, 99);
+    EXPECT_EQ(set.Current()->titles[0].box, (Box{1, 2, 3, 4}));
+    set.History().Redo();
+    EXPECT_EQ(set.Current()->titles[2].x, moved);
+    EXPECT_EQ(set.Current()->axes[kAxisY].to, 500);
+}
+
 TEST_F(UndoHistoryTest, RestoringADeletedGraphBringsItBackUnderItsOwnSerial) {
     AddSecondGraph();
     const GraphSerial second = set.Current()->serial;
@@ -257,6 +276,17 @@ TEST_F(UndoHistoryTest, ACommentTypedSinceTheLastCommandIsAStepOfItsOwn) {
     set.History().Undo();
     EXPECT_EQ(set.Current()->comment, "");
     EXPECT_EQ(view.comment, "");  // the field shows the graph's comment again
+}
+
+TEST_F(UndoHistoryTest, AnUndoRightAfterTypingACommentTakesTheCommentBack) {
+    Change("文字の移動", [](GraphSet& s) { s.Current()->titles[2].x += 500; });
+    view.comment = "typed";
+    set.History().Undo();
+    EXPECT_EQ(set.Current()->comment, "");
+    EXPECT_EQ(set.History().RedoName(), "コメントの変更");
+    EXPECT_EQ(set.History().UndoName(), "文字の移動");
+    set.History().Redo();
+    EXPECT_EQ(view.comment, "typed");
 }
 
 TEST_F(UndoHistoryTest, NestedChangesMakeOneStepNamedByTheFirstName) {
