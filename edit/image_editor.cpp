@@ -310,10 +310,17 @@ bool ImageEditor::CancelDrag() {
     areaPicked_ = {};
     placingDrag_ = false;
     window_.SetPointerShape(PointerShape::Arrow);
-    SetSelectionField("", false);
     if (gestureOpen_) {
         gestureOpen_ = false;
         graphs_.History().Abandon();
+    }
+    // The item pressed on stays selected where it was; an area being dragged
+    // out selects nothing.
+    if (state_.kind == SelectionKind::Area) ClearSelection();
+    if (state_.HasSelection() && state_.index >= 0) {
+        WriteSelectionStatus({0, 0}, state_.anchor);
+    } else {
+        SetSelectionField("", false);
     }
     return true;
 }
