@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -41,6 +43,18 @@ QString PageOfHtml(const QString& fileName) {
     QString page = fileName;
     if (page.endsWith(QStringLiteral(".html"))) page.chop(5);
     return page + QStringLiteral(".md");
+}
+
+// Where the anchor `name` stands in `document`; 0 for none (the page's top).
+int AnchorPosition(const QTextDocument& document, const QString& name) {
+    if (name.isEmpty()) return 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().anchorNames().contains(name)) return fragment.position();
+        }
+    }
+    return 0;
 }
 
 }  // namespace
@@ -148,12 +162,8 @@ HelpWindow::HelpWindow(const QString& pagesDirectory, QWidget* parent)
         Open(item->data(0, kTargetRole).toString().toStdString());
     });
     connect(query_, &QLineEdit::returnPressed, this, &HelpWindow::RunSearch);
-    connect(results_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        Open(item->data(kTargetRole).toString().toStdString());
-    });
-    connect(results_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        Open(item->data(kTargetRole).toString().toStdString());
-    });
+    connect(results_, &QListWidget::itemActivated, this, &HelpWindow::OpenHit);
+    connect(results_, &QListWidget::itemClicked, this, &HelpWindow::OpenHit);
     if (const QScreen* screen = QApplication::primaryScreen()) {
         const QSize room = screen->availableSize();
         resize(qMin(960, room.width() * 9 / 10), qMin(720, room.height() * 9 / 10));
@@ -203,6 +213,19 @@ void HelpWindow::RunSearch() {
     }
     if (hits.empty() && !query_->text().trimmed().isEmpty())
         results_->addItem(tr("見つかりませんでした"));
+}
+
+void HelpWindow::OpenHit(QListWidgetItem* item) {
+    const QString target = item->data(kTargetRole).toString();
+    if (target.isEmpty()) return;  // the "nothing found" line
+    Open(target.toStdString());
+    // The first word searched for, from the section on, is selected and shown.
+    const QString word = query_->text().split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0);
+    if (word.isEmpty()) return;
+    const QString anchor = browser_->source().fragment();
+    const QTextCursor found =
+        browser_->document()->find(word, AnchorPosition(*browser_->document(), anchor));
+    if (!found.isNull()) browser_->setTextCursor(found);
 }
 
 void HelpWindow::StayUsableOver(QWidget* modal) {

@@ -13,6 +13,7 @@
 
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QTabWidget;
 class QTreeWidget;
 
@@ -65,6 +66,8 @@ class HelpWindow final : public QMainWindow {
   private:
     void BuildContents();
     void RunSearch();
+    // Opens a search result at its section, with the first word found selected.
+    void OpenHit(QListWidgetItem* item);
     void Raise();
 
     Manual manual_;

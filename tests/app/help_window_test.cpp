@@ -96,10 +96,15 @@ TEST(HelpWindow, ContentsListEveryPageAndSearchFindsSections) {
     emit window->SearchResults()->itemClicked(first);
     EXPECT_EQ(window->Browser()->CurrentTarget(),
               first->data(Qt::UserRole).toString().toStdString());
+    // The word found is selected in the page.
+    EXPECT_EQ(window->Browser()->textCursor().selectedText(), QStringLiteral("上付き"));
 
     window->Search(QStringLiteral("zzqqxx"));
     ASSERT_EQ(window->SearchResults()->count(), 1);
     EXPECT_EQ(window->SearchResults()->item(0)->text(), QStringLiteral("見つかりませんでした"));
+    const std::string shown = window->Browser()->CurrentTarget();
+    emit window->SearchResults()->itemClicked(window->SearchResults()->item(0));
+    EXPECT_EQ(window->Browser()->CurrentTarget(), shown);
 }
 
 TEST(HelpWindow, StaysUsableOverAModalDialogAndOutlivesIt) {
