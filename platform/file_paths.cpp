@@ -30,6 +30,19 @@ std::size_t TitleStart(std::string_view path) {
     return start;
 }
 
+// The record's own bytes with its separators as "/", trail bytes left alone.
+std::string RecordBytesAsNative(std::string_view recordPath) {
+    std::string bytes(recordPath);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (IsLeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size()) {
+            ++i;
+        } else if (bytes[i] == '\\') {
+            bytes[i] = '/';
+        }
+    }
+    return bytes;
+}
+
 bool IsSeparator(char c) {
     return c == '\\' || c == '/';
 }
@@ -85,16 +98,14 @@ std::string ExistingNativePath(std::string_view recordPath) {
     std::string native = NativePath(recordPath);
     struct stat st {};
     if (::lstat(native.c_str(), &st) == 0 || errno != ENOENT) return native;
-    // The record's bytes with its separators as "/", trail bytes left alone.
-    std::string bytes(recordPath);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (IsLeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size()) {
-            ++i;
-        } else if (bytes[i] == '\\') {
-            bytes[i] = '/';
-        }
+    // The whole path in the record's bytes (a folder copied as it was), then
+    // the file alone in them inside a folder of native name (files copied
+    // into a folder of the user's).
+    const PathParts parts = SplitPath(recordPath);
+    for (const std::string& candidate :
+         {RecordBytesAsNative(recordPath), NativePath(parts.directory) + parts.title}) {
+        if (candidate != native && ::lstat(candidate.c_str(), &st) == 0) return candidate;
     }
-    if (bytes != native && ::lstat(bytes.c_str(), &st) == 0) return bytes;
     return native;
 }
 

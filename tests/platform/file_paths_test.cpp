@@ -114,6 +114,11 @@ TEST(ExistingNativePath, FallsBackToTheRecordsOwnBytes) {
     testing::WriteBytes(dir / "データ/表.dat", "3 4\n");
     EXPECT_EQ(ExistingNativePath(record), dir / "データ/表.dat");
     EXPECT_EQ(ExistingNativePath("/nowhere/" + name), "/nowhere/表.dat");
+    // The file alone in code page 932 bytes, in a folder of UTF-8 name.
+    std::filesystem::create_directory(dir / "受取");
+    testing::WriteBytes(dir / "受取/" + name, "5 6\n");
+    const std::string inUtf8Folder = *RecordPath(dir / "受取/") + name;
+    EXPECT_EQ(ExistingNativePath(inUtf8Folder), dir / "受取/" + name);
 }
 
 }  // namespace
