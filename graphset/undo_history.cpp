@@ -4,6 +4,8 @@
 #include "graphset/undo_history.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -52,9 +54,23 @@ Dot Laid(Dot dot) {
     return dot;
 }
 
+// Not a number compares unequal even to itself: it stands in for each one,
+// so that a record holding one is the same record at the next look.
+void Canonical(double& value) {
+    if (std::isnan(value)) value = 3 * std::numeric_limits<double>::denorm_min();
+}
+
 // The parameters with everything left out that RecordsDiffer ignores.
 GraphParameters Normalised(const GraphParameters& parameters) {
     GraphParameters p = parameters;
+    for (Axis& axis : p.axes)
+        for (double* value : {&axis.from, &axis.to, &axis.increment, &axis.spareReal})
+            Canonical(*value);
+    for (Arrow& arrow : p.arrows)
+        for (double* value : {&arrow.x1, &arrow.y1, &arrow.x2, &arrow.y2}) Canonical(*value);
+    for (double& value : p.constants) Canonical(value);
+    for (Mask& mask : p.masks)
+        for (double* value : {&mask.xMin, &mask.xMax, &mask.yMin, &mask.yMax}) Canonical(*value);
     p.unchanged = 1;
     p.fileName.assign("");
     p.drawnExtent = {};
@@ -96,6 +112,12 @@ DataEntry Normalised(const DataEntry& entry) {
     e.scaledFit = {};
     e.resultValid = 0;
     e.recomputePending = 0;
+    for (double* value : {&e.curveFrom, &e.curveTo, &e.fixedX, &e.fixedY, &e.barBase})
+        Canonical(*value);
+    if (auto* fit = std::get_if<GeneralFitBlock>(&e.analysisBlock)) {
+        for (double& value : fit->initialValues) Canonical(value);
+        Canonical(fit->tolerance);
+    }
     return e;
 }
 

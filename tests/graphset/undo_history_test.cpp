@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
@@ -174,6 +175,12 @@ TEST_F(UndoHistoryTest, AChangeThatChangesNothingRecordsNothing) {
     });
     // The contents of a slot out of use show nowhere.
     Change("文字の挿入", [](GraphSet& s) { s.Current()->titles[40].text.assign("waiting"); });
+    // A value that is not a number (a file may hold one) is the same value again.
+    set.Current()->axes[kAxisU].from = std::nan("");
+    set.Current()->constants[0] = std::nan("");
+    set.Current()->entry(0).curveTo = std::nan("");
+    Change("", [](GraphSet&) {});
+    Change("Data Mask", [](GraphSet&) {});
     EXPECT_EQ(set.History().StepCount(), steps);
 }
 
