@@ -102,10 +102,16 @@ int RunApplication(QApplication& app, int embeddingMode, const std::string& docu
     window.resize(800, 600);
     window.Populate();
 
-    // Started for a client, the window stays hidden until the client shows it.
-    if (embeddingMode == 0) ShowAsPlaced(window, placement);
+    // Started for a client, the window stays hidden until the client shows it;
+    // a client's document is the client's, so no recovery copies are kept then.
+    if (embeddingMode == 0) {
+        ShowAsPlaced(window, placement);
+        window.StartRecovery();
+    }
     GrabWhenAsked(window);
     int code = app.exec();
+    // Ending normally, the copies of unsaved work have nothing left to protect.
+    window.EndRecovery();
     // The main window goes first (placement stored on closing, graphs freed
     // with the set), then the services it used.
     return code;

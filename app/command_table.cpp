@@ -82,6 +82,7 @@ std::vector<MenuNode> BuildTree() {
              Item(kCmdScreenSize, "表示の拡大/縮小(&Z)"), Item(kCmdBackground, "背景色(&C)"),
              Item(kCmdClipping, "クリッピング(&C)"), Item(kCmdDrawGrid, "&Draw glid"),
              Item(kCmdWatchDataFiles, "データファイルを監視(&W)"),
+             Item(kCmdRecoveryInterval, "復元コピーの間隔(&R)..."),
              Popup("スナップ(&G)", {Item(kCmdSnapNone, "なし"), Item(kCmdSnap1mm, "&1mm単位"),
                                     Item(kCmdSnap2mm, "&2mm単位"), Item(kCmdSnap5mm, "&5mm単位")}),
              Separator(), Item(kCmdEditor, "エディタの登録(&E)"),

@@ -32,6 +32,7 @@ enum CommandId : int {
     kCmdWatchDataFiles = 127,  // not in the old menu: graphs follow their data files
     kCmdUndo = 130,            // not in the old menu: the undo history
     kCmdRedo = 131,
+    kCmdRecoveryInterval = 145,  // not in the old menu: the recovery copies' interval
     kCmdScreenSize = 200,
     kCmdXAxis = 201,
     kCmdYAxis = 202,

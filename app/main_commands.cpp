@@ -17,6 +17,7 @@
 #include "app/main_window.h"
 #include "app/printing.h"
 #include "app/qt_services.h"
+#include "app/recovery_watch.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/axis_dialog.h"
 #include "dialogs/data_file_commands.h"
@@ -159,6 +160,8 @@ void MainWindow::AddViewCommands() {
     };
 }
 
+static_assert(kCmdRecoveryInterval == kRecoveryIntervalCommand);
+
 void MainWindow::AddOptionCommands() {
     const std::pair<int, const char*> options[] = {{kCmdTempDirectory, "DIRDIALOG"},
                                                    {kCmdWildcard, "MY_INPUTDIALOG"},
@@ -174,7 +177,8 @@ void MainWindow::AddOptionCommands() {
                                                    {kCmdSnapNone, nullptr},
                                                    {kCmdSnap1mm, nullptr},
                                                    {kCmdSnap2mm, nullptr},
-                                                   {kCmdSnap5mm, nullptr}};
+                                                   {kCmdSnap5mm, nullptr},
+                                                   {kCmdRecoveryInterval, "MY_INPUTDIALOG"}};
     for (const auto& [id, form] : options) {
         commands_[id] = [this, id = id] { RunOption(id); };
         if (form) commandForms_[id] = {form};
@@ -214,6 +218,8 @@ void MainWindow::RunOption(int id) {
     if (effect->invalidatePictures) vexo::InvalidatePictures();
     if (effect->updateScrollRanges && image_) image_->UpdateScrollRanges();
     if (effect->repaint) Repaint();
+    if (recovery_ && recovery_->Keeper().Interval() != state_.settings.recoveryInterval)
+        recovery_->SetInterval(state_.settings.recoveryInterval);
 }
 
 void MainWindow::PrepareEntryDialog() {

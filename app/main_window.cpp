@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QUrl>
 
 #include "analysis/external_analysis.h"
@@ -24,6 +25,7 @@
 #include "app/menu_state.h"
 #include "app/printing.h"
 #include "app/qt_services.h"
+#include "app/recovery_watch.h"
 #include "app/session_folder.h"
 #include "app/status_bar.h"
 #include "app/tool_bar.h"
@@ -36,6 +38,7 @@
 #include "ole/embedding_server.h"
 #include "platform/encoding.h"
 #include "platform/file_paths.h"
+#include "recovery/recovery_folder.h"
 
 namespace vexo {
 namespace {
@@ -493,6 +496,19 @@ int MainWindow::CloseQuery() {
     if (answer == MessageResult::Cancel) return 0;
     if (answer == MessageResult::No) return 1;
     return graphs_->SaveGraphs(graphs_->Count() > 1 ? -1 : 0, true);
+}
+
+void MainWindow::StartRecovery() {
+    if (recovery_) return;
+    const std::optional<std::string> folder = RecoveryFolderPath();
+    if (!folder) return;
+    recovery_ =
+        new RecoveryWatch(*graphs_, services_, *folder, state_.settings.recoveryInterval, this);
+    QTimer::singleShot(0, recovery_, [this] { recovery_->OfferLeftCopies(); });
+}
+
+void MainWindow::EndRecovery() {
+    if (recovery_) recovery_->RemoveAllCopies();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -32,6 +32,7 @@ class EmbeddingServer;
 class ImageWindow;
 class MainMenu;
 class Printing;
+class RecoveryWatch;
 class QtServices;
 class StatusBar;
 class ToolBar;
@@ -122,6 +123,14 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     // image window, the default printer's paper size, and the file named at
     // start (longer than one character) opened.
     void Populate();
+    // Starts the recovery copies of the graphs (the program's own windows
+    // only) and asks, once the window is shown, about the copies an ended run
+    // left. Nothing when no state folder can be named.
+    void StartRecovery();
+    // The recovery copies' watch, or null when none runs.
+    RecoveryWatch* Recovery() { return recovery_; }
+    // At a normal end: the copies of this run go.
+    void EndRecovery();
     // Lays out the tool-bar strip, the image window and the status bar in the client area.
     void LayoutClientArea();
 
@@ -203,6 +212,7 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     std::unique_ptr<DataFileCommands> dataFiles_;
     std::unique_ptr<DataOperations> dataOps_;
     LiveDataWatcher* liveData_ = nullptr;  // owned by the window
+    RecoveryWatch* recovery_ = nullptr;    // owned by the window
     std::unique_ptr<Printing> printing_;
     std::unique_ptr<MainMenu> menu_;
     QWidget* client_ = nullptr;

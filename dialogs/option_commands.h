@@ -28,7 +28,7 @@ struct OptionEffect {
 void ApplySettingsToGraphSet(const Settings& settings, GraphSet& set);
 
 // The command of "復元コピーの間隔(&R)..." in "その他(&O)" (not in the old menu).
-inline constexpr int kRecoveryIntervalCommand = 130;
+inline constexpr int kRecoveryIntervalCommand = 145;
 
 // Runs option command `command` on `settings`; nullopt when it is not one:
 //   111 "一時ディレクトリ": ChooseDirectory, title "一時ファイル用ディレクトリ"; repaint
@@ -43,7 +43,7 @@ inline constexpr int kRecoveryIntervalCommand = 130;
 //   223 "データと共に保存(&W)", 248 "&Draw glid" (repaint), 657 "クリッピング(&C)"
 //       (pictures stale and repaint): toggles
 //   243 "エディタの登録(&E)": the file chooser on the editor, single selection
-//   130 "復元コピーの間隔(&R)...": InputText, title "復元コピーの間隔", on the
+//   145 "復元コピーの間隔(&R)...": InputText, title "復元コピーの間隔", on the
 //       recovery copies' interval in seconds; a value that is no whole number of
 //       0 … kMaxRecoveryInterval is refused with "入力値が不正です"
 //   244 "背景色(&C)": the colour chooser on the background; scroll ranges and repaint

@@ -5,12 +5,15 @@
 
 namespace vexo {
 
+RecoveryChoice RecoveryChoiceOf(const RecoveryDialog& dialog, DialogEnding ending) {
+    // Only a button says what to do; anything else keeps the copies.
+    return ending == DialogEnding::Ok ? dialog.choice : RecoveryChoice::Later;
+}
+
 RecoveryChoice AskAboutRecoveryCopies(Services& services, std::vector<std::string> copies) {
     RecoveryDialog dialog;
     dialog.copies = std::move(copies);
-    // Only a button says what to do; anything else keeps the copies.
-    if (services.RunDialog(dialog) != DialogEnding::Ok) return RecoveryChoice::Later;
-    return dialog.choice;
+    return RecoveryChoiceOf(dialog, services.RunDialog(dialog));
 }
 
 }  // namespace vexo

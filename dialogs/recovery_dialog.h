@@ -26,6 +26,10 @@ class RecoveryDialog final : public DialogModel {
     RecoveryChoice choice = RecoveryChoice::Later;
 };
 
+// What the dialog ended with means: the button's choice after OK, "後で"
+// after any other ending.
+RecoveryChoice RecoveryChoiceOf(const RecoveryDialog& dialog, DialogEnding ending);
+
 // Shows the question: the choice made, "後で" when the dialog cannot be shown
 // or is closed without a choice.
 RecoveryChoice AskAboutRecoveryCopies(Services& services, std::vector<std::string> copies);

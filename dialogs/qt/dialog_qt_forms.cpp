@@ -7,6 +7,7 @@
 #include "dialogs/qt/export_form.h"
 #include "dialogs/qt/font_mapping_form.h"
 #include "dialogs/qt/list_dialog_form.h"
+#include "dialogs/qt/recovery_form.h"
 #include "dialogs/qt/shared_forms.h"
 
 namespace vexo {
@@ -19,6 +20,7 @@ void RegisterDialogQtForms() {
     RegisterAnnotationDialogForms();
     RegisterExportForm();
     RegisterDataOperationForms();
+    RegisterRecoveryForm();
 }
 
 }  // namespace vexo

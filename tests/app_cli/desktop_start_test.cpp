@@ -29,9 +29,10 @@ class DesktopStart : public ::testing::Test {
             "QT_QPA_PLATFORM=offscreen "
             "DBUS_SESSION_BUS_ADDRESS=unix:path='" +
             dir / "no-bus" + "' XDG_RUNTIME_DIR='" + dir.path() + "' XDG_CONFIG_HOME='" +
-            dir / "config" + "' XDG_DATA_HOME='" + dir / "data" + "' XDG_DATA_DIRS='" +
-            dir / "system" + "' VEXOWIN_GRAB='" + dir / "window.png" + "' timeout 30 '" +
-            VEXOWIN_BINARY + "' >/dev/null 2>'" + dir / "err" + "'";
+            dir / "config" + "' XDG_STATE_HOME='" + dir / "state" + "' XDG_DATA_HOME='" +
+            dir / "data" + "' XDG_DATA_DIRS='" + dir / "system" + "' VEXOWIN_GRAB='" +
+            dir / "window.png" + "' timeout 30 '" + VEXOWIN_BINARY + "' >/dev/null 2>'" +
+            dir / "err" + "'";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

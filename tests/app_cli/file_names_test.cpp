@@ -44,7 +44,8 @@ class FileNames : public ::testing::Test {
     }
     // The picture of the main window the program saves once it has painted.
     QImage WindowWith(const std::vector<std::string>& arguments, const std::string& picture) {
-        const std::string environment = "XDG_CONFIG_HOME='" + dir / "config" + "' XDG_DATA_HOME='" +
+        const std::string environment = "XDG_CONFIG_HOME='" + dir / "config" +
+                                        "' XDG_STATE_HOME='" + dir / "state" + "' XDG_DATA_HOME='" +
                                         dir / "data" + "' VEXOWIN_GRAB='" + picture + "'";
         EXPECT_EQ(RunProgram(environment, arguments, dir / "err"), 0) << ReadBytes(dir / "err");
         return QImage(QString::fromStdString(picture));

@@ -1,6 +1,7 @@
 // The application object every widget test needs, made once before the tests
 // run (offscreen unless the caller chose a platform), with a private
-// configuration folder so that nothing a test writes reaches the user's own.
+// configuration and state folder so that nothing a test writes reaches the
+// user's own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ class QtAppEnvironment final : public ::testing::Environment {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         config_ = new QTemporaryDir;
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_->path()));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(config_->path() + "/state"));
         static int argc = 1;
         static char name[] = "vexowin_test";
         static char* argv[] = {name, nullptr};
