@@ -22,6 +22,7 @@ constexpr std::array kTopics = {
     HelpTopic{"SET_SUBSCRIPT", "dialogs.md#subscript"},
     HelpTopic{"SET_TRIMING", "dialogs.md#trimming"},
     HelpTopic{"EXPORT", "dialogs.md#export"},
+    HelpTopic{"RECOVERY", "files.md#recovery"},
     HelpTopic{"DIRDIALOG", "dialogs.md#directory"},
     HelpTopic{"MY_INPUTDIALOG", "dialogs.md#input"},
     HelpTopic{"AboutDialog", "dialogs.md#about"},
