@@ -32,6 +32,24 @@ SurfacePen TickPen(const TickStyle& style, int magnification) {
     return {PenStyle::Solid, MagnifyWidth(style.line.width, magnification), style.line.color};
 }
 
+// A tick of a pass, unless the labels are only being measured.
+void Tick(AxisPainter& p, const TickStyle& style, int position) {
+    if (!p.measuring) DrawTickMark(p, style, position);
+}
+
+// A label of a pass at `position` along the axis: measured, or drawn when its
+// index is one of those kept.
+void Label(AxisPainter& p, double index, int position, double value, int exponent, double step) {
+    if (p.measuring) {
+        p.measuring->push_back(MeasureTickLabel(p, index, position, value, exponent, step));
+        return;
+    }
+    if (std::fmod(index, p.labelEvery) != 0) return;
+    const int x = p.Vertical() ? p.position : position;
+    const int y = p.Vertical() ? position : p.position;
+    DrawTickLabel(p, x + p.axis.labelShiftX, y + p.axis.labelShiftY, value, exponent, step);
+}
+
 // One pass of a linear axis (types 0, 2) with the step d; the minor pass leaves
 // out every division-th tick, where a major one is.
 void DrawLinearPass(AxisPainter& p, const TickStyle& style, double d, bool minor) {
@@ -48,14 +66,12 @@ void DrawLinearPass(AxisPainter& p, const TickStyle& style, double d, bool minor
             continue;
         }
         if (minor && std::fmod(k, division) == 0) continue;
-        DrawTickMark(p, style, position);
+        Tick(p, style, position);
         if (minor || !p.labels) continue;
         if (p.skipZero && k == 0) continue;
         ++n;
         if (!p.LabelShown(n)) continue;
-        int x = p.Vertical() ? p.position : position;
-        int y = p.Vertical() ? position : p.position;
-        DrawTickLabel(p, x + p.axis.labelShiftX, y + p.axis.labelShiftY, t, 0, d);
+        Label(p, k, position, t, 0, d);
     }
 }
 
@@ -75,6 +91,7 @@ void DrawLogarithmicPass(AxisPainter& p, const TickStyle& style, bool minor) {
     if (!SteppableIndex(k)) return;
     const std::array<int, 10> multipliers = DecadeMultipliers(p.axis.increment, minor);
     int n = -1;
+    int labelCount = 0;  // the labels' own count, for the kept ones of type 3
     int steps = 0;
     for (; k < p.hi + p.tol && steps < kMaxTickSteps; k += 1) {
         for (std::size_t i = 0; multipliers[i] != 0 && steps < kMaxTickSteps; ++i, ++steps) {
@@ -86,15 +103,12 @@ void DrawLogarithmicPass(AxisPainter& p, const TickStyle& style, bool minor) {
                 n = -1;
                 continue;
             }
-            DrawTickMark(p, style, position);
+            Tick(p, style, position);
             if (minor || !p.labels || (p.axis.scaleType == 1 && c != 1)) continue;
             ++n;
             if (!p.LabelShown(n)) continue;
-            int x = p.Vertical() ? p.position : position;
-            int y = p.Vertical() ? position : p.position;
-            double value = c * std::pow(10.0, k);
-            int exponent = static_cast<int>(k);
-            DrawTickLabel(p, x + p.axis.labelShiftX, y + p.axis.labelShiftY, value, exponent, 0);
+            const double index = p.axis.scaleType == 1 ? k : labelCount++;
+            Label(p, index, position, c * std::pow(10.0, k), static_cast<int>(k), 0);
         }
     }
 }
@@ -111,30 +125,29 @@ void DrawReciprocalTicks(AxisPainter& p) {
     const SurfacePen majorPen = TickPen(p.axis.majorTicks, p.magnification);
     double d = std::fabs(p.axis.increment);
     int n = -1;
+    int labelCount = 0;
     int steps = 0;
     while (d > 0 && std::isfinite(d) && steps < kMaxTickSteps) {
         for (int c = 9; c >= 1 && steps < kMaxTickSteps; --c, ++steps) {
             double value = c * d;
             if (value > high) continue;
             if (value < low) break;
-            p.surface.SelectPen(minorPen);
-            for (int j = 1; j < division && steps < kMaxTickSteps; ++j, ++steps) {
+            if (!p.measuring) p.surface.SelectPen(minorPen);
+            for (int j = 1; j < division && steps < kMaxTickSteps && !p.measuring; ++j, ++steps) {
                 double minorValue = value + j * d / division;
                 int position = p.Position(sign / minorValue);
                 if (p.Visible(position) && minorValue >= low && minorValue <= high)
                     DrawTickMark(p, p.axis.minorTicks, position);
             }
-            p.surface.SelectPen(majorPen);
+            if (!p.measuring) p.surface.SelectPen(majorPen);
             int position = p.Position(sign / value);
             if (!p.Visible(position)) {
                 n = -1;
                 continue;
             }
-            DrawTickMark(p, p.axis.majorTicks, position);
+            Tick(p, p.axis.majorTicks, position);
             if (!p.labels || !p.LabelShown(++n)) continue;
-            int x = p.Vertical() ? p.position : position;
-            int y = p.Vertical() ? position : p.position;
-            DrawTickLabel(p, x + p.axis.labelShiftX, y + p.axis.labelShiftY, sign * value, 0, d);
+            Label(p, labelCount++, position, sign * value, 0, d);
         }
         d *= 0.1;
         if (!(d >= low * 0.1)) break;
@@ -223,10 +236,38 @@ void DrawTickMark(AxisPainter& p, const TickStyle& style, int t) {
     if (style.outside) tick(-inward);
 }
 
+namespace {
+
+// Neighbouring labels keep half the label height (about one digit) apart,
+// so that they never read as one number.
+int LabelGap(const AxisPainter& p) {
+    return static_cast<int>(std::abs(std::int64_t{p.labelFont.lfHeight}) / 2);
+}
+
+// The labels of the major ticks, measured: the pass run once without drawing.
+std::vector<LabelSpan> MeasureLabels(AxisPainter& p) {
+    std::vector<LabelSpan> spans;
+    p.measuring = &spans;
+    if (p.axis.scaleType == 4)
+        DrawReciprocalTicks(p);
+    else if (IsLogarithmic(p.axis.scaleType))
+        DrawLogarithmicPass(p, p.axis.majorTicks, false);
+    else
+        DrawLinearPass(p, p.axis.majorTicks, p.axis.increment, false);
+    p.measuring = nullptr;
+    return spans;
+}
+
+}  // namespace
+
 void DrawAxisTicks(AxisPainter& p) {
     Surface& s = p.surface;
     s.SetBackgroundMode(BackgroundMode::Transparent);
     s.SetTextColour(p.axis.labelColor);
+    // Labels that the stored step would put on top of each other (a range
+    // grown under live data, a step kept from a smaller range) are left out:
+    // every k-th one is drawn, the ticks all stay and the step is not changed.
+    if (p.labels) p.labelEvery = LabelThinning(MeasureLabels(p), LabelGap(p));
     const int type = p.axis.scaleType;
     if (type == 4) {
         DrawReciprocalTicks(p);

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "document/graph_model.h"
 #include "render/axis_scaling.h"
@@ -23,6 +24,16 @@ constexpr int kMaxDrawnFontHeight = 1000000;
 
 // A stored font height h drawn at magnification m: h·m/3, clamped as above.
 int DrawnFontHeight(int storedHeight, int magnification);
+
+// Where a label would lie along its axis (page units, low ≤ high), and the
+// index that says whether it is kept when labels are left out: the tick's
+// index k (value k·step) on linear axes, the decade on Log10(指数) axes,
+// the label's count on the others.
+struct LabelSpan {
+    double index = 0;
+    int low = 0;
+    int high = 0;
+};
 
 // The state of drawing one axis: where it lies, how axis-space values map
 // along it, the part that carries ticks, and the label settings.
@@ -53,7 +64,24 @@ struct AxisPainter {
     int labelEdge;  // Y: leftmost left edge of the labels; R: rightmost right edge
     SubscriptSetting subscript;
     SurfaceFont labelFont;  // the label font at its drawn height
+    // While the labels are measured before drawing, where they would lie;
+    // nothing is drawn then.
+    std::vector<LabelSpan>* measuring = nullptr;
+    // Only labels whose index is a multiple of this are drawn (1: all).
+    double labelEvery = 1;
 };
+
+// The span along the axis of the label of `value` at `position` along the
+// axis, measured as DrawTickLabel would draw it (shifts left out: they move
+// every label alike).
+LabelSpan MeasureTickLabel(const AxisPainter& painter, double index, int position, double value,
+                           int exponent, double step);
+
+// The smallest of 1, 2, 5, 10, 20, 50, … such that the labels whose index is
+// a multiple of it keep at least `gap` page units between neighbours (or no
+// more than one label is left). Labels that would run together are left out
+// this way, every k-th one kept, with the round values of the step kept.
+double LabelThinning(std::vector<LabelSpan> spans, int gap);
 
 // Draws the ticks and labels of the painter's axis, then its ×10ⁿ caption.
 void DrawAxisTicks(AxisPainter& painter);

@@ -27,6 +27,24 @@ bool IsLogarithmic(int type) {
     return type == 1 || type == 3;
 }
 
+// The text of a number label: value and step scaled by 10^F (not on the
+// logarithmic types), in the axis's number format.
+std::string NumberLabelText(const AxisPainter& p, double value, double step) {
+    if (!IsLogarithmic(p.axis.scaleType) && p.labelScale != 0) {
+        const double factor = std::pow(10.0, p.labelScale);
+        value *= factor;
+        step *= factor;
+    }
+    return FormatTickNumber(value, step, p.axis);
+}
+
+// The small font of a Log10(指数) label's exponent.
+SurfaceFont ExponentFont(const AxisPainter& p) {
+    SurfaceFont small = p.labelFont;
+    small.lfHeight = ClampInt(std::int64_t{p.labelFont.lfHeight} * p.subscript.sizePercent / 100);
+    return small;
+}
+
 // "10" and the exponent in a font S % of the label height, raised by P % of it.
 LabelEdges DrawExponentLabel(AxisPainter& p, int x, int y, int exponent) {
     Surface& s = p.surface;
@@ -36,9 +54,7 @@ LabelEdges DrawExponentLabel(AxisPainter& p, int x, int y, int exponent) {
     if (p.index == kAxisY) start = ClampInt(std::int64_t{x} - std::int64_t{width10} * 3 / 2);
     LabelEdges ten = DrawLabelText(p, start, y, TextHAlign::Left, "10");
     const std::int64_t h = p.labelFont.lfHeight;
-    SurfaceFont small = p.labelFont;
-    small.lfHeight = ClampInt(h * p.subscript.sizePercent / 100);
-    s.SelectFont(small);
+    s.SelectFont(ExponentFont(p));
     const int raised = ClampInt(y + h * p.subscript.superPercent / 100);
     LabelEdges power =
         DrawLabelText(p, ten.right, raised, TextHAlign::Left, std::to_string(exponent));
@@ -47,6 +63,52 @@ LabelEdges DrawExponentLabel(AxisPainter& p, int x, int y, int exponent) {
 }
 
 }  // namespace
+
+LabelSpan MeasureTickLabel(const AxisPainter& p, double index, int position, double value,
+                           int exponent, double step) {
+    const TextMeasurer& measurer = p.surface.Measurer();
+    std::int64_t width = 0, height = 0, start = 0;  // start: the left edge from the tick
+    if (p.axis.scaleType == 1) {
+        const TextExtent ten = measurer.Measure(p.labelFont, "10");
+        const TextExtent power = measurer.Measure(ExponentFont(p), std::to_string(exponent));
+        width = std::int64_t{ten.width} + power.width;
+        height = ten.height;
+        if (p.index == kAxisX || p.index == kAxisU) start = -ten.width / 2;
+        if (p.index == kAxisY) start = -std::int64_t{ten.width} * 3 / 2;
+    } else {
+        const TextExtent e = measurer.Measure(p.labelFont, NumberLabelText(p, value, step));
+        width = e.width;
+        height = e.height;
+        if (p.index == kAxisX || p.index == kAxisU) start = -width / 2;
+        if (p.index == kAxisY) start = -width;
+    }
+    if (p.Vertical())
+        return {index, ClampInt(position - height / 2), ClampInt(position - height / 2 + height)};
+    return {index, ClampInt(position + start), ClampInt(position + start + width)};
+}
+
+double LabelThinning(std::vector<LabelSpan> spans, int gap) {
+    std::sort(spans.begin(), spans.end(),
+              [](const LabelSpan& a, const LabelSpan& b) { return a.low < b.low; });
+    // 1, 2, 5, 10, 20, 50, …: kept labels stay on round multiples of the step.
+    for (double decade = 1; decade < 1e300; decade *= 10) {
+        for (double every : {decade, 2 * decade, 5 * decade}) {
+            // A single label left is always apart, so the search ends.
+            const LabelSpan* last = nullptr;
+            bool apart = true;
+            for (const LabelSpan& span : spans) {
+                if (std::fmod(span.index, every) != 0) continue;
+                if (last && std::int64_t{span.low} < std::int64_t{last->high} + gap) {
+                    apart = false;
+                    break;
+                }
+                last = &span;
+            }
+            if (apart) return every;
+        }
+    }
+    return 1;
+}
 
 LabelEdges DrawLabelText(AxisPainter& p, int x, int y, TextHAlign align, std::string_view text) {
     Surface& s = p.surface;
@@ -66,11 +128,6 @@ LabelEdges DrawLabelText(AxisPainter& p, int x, int y, TextHAlign align, std::st
 void DrawTickLabel(AxisPainter& p, int x, int y, double value, int exponent, double step) {
     p.surface.SelectFont(p.labelFont);
     const int type = p.axis.scaleType;
-    if (!IsLogarithmic(type) && p.labelScale != 0) {
-        const double factor = std::pow(10.0, p.labelScale);
-        value *= factor;
-        step *= factor;
-    }
     const std::int64_t h = p.labelFont.lfHeight;
     // Heights are negative: X labels hang below the axis, Y and R labels are
     // centred on their tick.
@@ -83,7 +140,7 @@ void DrawTickLabel(AxisPainter& p, int x, int y, double value, int exponent, dou
         TextHAlign align = TextHAlign::Center;
         if (p.index == kAxisY) align = TextHAlign::Right;
         if (p.index == kAxisR) align = TextHAlign::Left;
-        edges = DrawLabelText(p, x, y, align, FormatTickNumber(value, step, p.axis));
+        edges = DrawLabelText(p, x, y, align, NumberLabelText(p, value, step));
     }
     if (p.index == kAxisY) p.labelEdge = std::min(p.labelEdge, edges.left);
     if (p.index == kAxisR) p.labelEdge = std::max(p.labelEdge, edges.right);

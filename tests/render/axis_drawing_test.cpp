@@ -210,39 +210,102 @@ using Labels = std::vector<std::string>;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AxisLabelTable,
-    ::testing::Values(
-        LabelCase{"auto_0_100", 0, 0, 100, 1, true, 5, 5, 0, -1, 1, false, false, true,
-                  Labels{"0", "20", "40", "60", "80", "100"}},
-        LabelCase{"scaled_up_by_1000", 0, 0, 0.01, 0.002, false, 5, 2, 0, -1, 1, false, false, true,
-                  Labels{"0", "2", "4", "6", "8", "10"}},
-        LabelCase{"scaled_down_by_1000", 0, 0, 20000, 5000, false, 3, 5, 0, -1, 1, false, false,
-                  true, Labels{"0", "5", "10", "15", "20"}},
-        LabelCase{"first_and_interval", 0, 0, 100, 20, false, 5, 5, 1, -1, 2, false, false, true,
-                  Labels{"40", "80"}},
-        LabelCase{"first_and_count", 0, 0, 100, 20, false, 5, 5, 1, 2, 1, false, false, true,
-                  Labels{"20", "40"}},
-        LabelCase{"no_labels", 0, 0, 100, 20, false, 5, 5, 0, 0, 1, false, false, true, Labels{}},
-        LabelCase{"plus_sign", 0, 0, 100, 20, false, 5, 5, 0, -1, 1, true, false, true,
-                  Labels{"0", "+20", "+40", "+60", "+80", "+100"}},
-        LabelCase{"across_zero", 0, -100, 100, 50, false, 5, 5, 0, -1, 1, false, false, true,
-                  Labels{"-100", "-50", "0", "50", "100"}},
-        LabelCase{"keep_zeros", 0, 0, 1, 0.25, false, 5, 2, 0, -1, 1, false, true, true,
-                  Labels{"0", "0.25", "0.50", "0.75", "1.00"}},
-        LabelCase{"zero_kept_as_number", 0, 0, 2, 1, false, 5, 1, 0, -1, 1, false, true, false,
-                  Labels{"0.0", "1.0", "2.0"}},
-        LabelCase{"trailing_zeros_removed", 0, 0, 1, 0.25, false, 5, 3, 0, -1, 1, false, false,
-                  false, Labels{"0", "0.25", "0.5", "0.75", "1"}},
-        LabelCase{"entirely_negative", 0, -88, 0, 1, true, 5, 5, 0, -1, 1, false, false, true,
-                  Labels{"-80", "-60", "-40", "-20", "0"}},
-        LabelCase{"reciprocal_display", 2, 0, 0.5, 1, true, 5, 5, 0, -1, 1, false, false, true,
-                  Labels{"0", "0.1", "0.2", "0.3", "0.4", "0.5"}},
-        LabelCase{"log_plain_labels", 3, 1, 1000, 1, true, 5, 5, 0, -1, 1, false, false, true,
-                  Labels{"1", "5", "10", "50", "100", "500", "1000"}},
-        LabelCase{"log_every_second", 3, 1, 1000, 1, true, 5, 5, 0, -1, 2, false, false, true,
-                  Labels{"1", "10", "100", "1000"}},
-        LabelCase{"reciprocal_plain_labels", 4, 300, 1000, 1, true, 5, 5, 0, -1, 1, false, false,
-                  true, Labels{"1000", "900", "800", "700", "600", "500", "400", "300"}}),
+    ::testing::Values(LabelCase{"auto_0_100", 0, 0, 100, 1, true, 5, 5, 0, -1, 1, false, false,
+                                true, Labels{"0", "20", "40", "60", "80", "100"}},
+                      LabelCase{"scaled_up_by_1000", 0, 0, 0.01, 0.002, false, 5, 2, 0, -1, 1,
+                                false, false, true, Labels{"0", "2", "4", "6", "8", "10"}},
+                      LabelCase{"scaled_down_by_1000", 0, 0, 20000, 5000, false, 3, 5, 0, -1, 1,
+                                false, false, true, Labels{"0", "5", "10", "15", "20"}},
+                      LabelCase{"first_and_interval", 0, 0, 100, 20, false, 5, 5, 1, -1, 2, false,
+                                false, true, Labels{"40", "80"}},
+                      LabelCase{"first_and_count", 0, 0, 100, 20, false, 5, 5, 1, 2, 1, false,
+                                false, true, Labels{"20", "40"}},
+                      LabelCase{"no_labels", 0, 0, 100, 20, false, 5, 5, 0, 0, 1, false, false,
+                                true, Labels{}},
+                      LabelCase{"plus_sign", 0, 0, 100, 20, false, 5, 5, 0, -1, 1, true, false,
+                                true, Labels{"0", "+20", "+40", "+60", "+80", "+100"}},
+                      LabelCase{"across_zero", 0, -100, 100, 50, false, 5, 5, 0, -1, 1, false,
+                                false, true, Labels{"-100", "-50", "0", "50", "100"}},
+                      LabelCase{"keep_zeros", 0, 0, 1, 0.25, false, 5, 2, 0, -1, 1, false, true,
+                                true, Labels{"0", "0.25", "0.50", "0.75", "1.00"}},
+                      LabelCase{"zero_kept_as_number", 0, 0, 2, 1, false, 5, 1, 0, -1, 1, false,
+                                true, false, Labels{"0.0", "1.0", "2.0"}},
+                      LabelCase{"trailing_zeros_removed", 0, 0, 1, 0.25, false, 5, 3, 0, -1, 1,
+                                false, false, false, Labels{"0", "0.25", "0.5", "0.75", "1"}},
+                      LabelCase{"entirely_negative", 0, -88, 0, 1, true, 5, 5, 0, -1, 1, false,
+                                false, true, Labels{"-80", "-60", "-40", "-20", "0"}},
+                      LabelCase{"reciprocal_display", 2, 0, 0.5, 1, true, 5, 5, 0, -1, 1, false,
+                                false, true, Labels{"0", "0.1", "0.2", "0.3", "0.4", "0.5"}},
+                      // "500" and "1000" would touch: every second label.
+                      LabelCase{"log_plain_labels", 3, 1, 1000, 1, true, 5, 5, 0, -1, 1, false,
+                                false, true, Labels{"1", "10", "100", "1000"}},
+                      LabelCase{"log_every_second", 3, 1, 1000, 1, true, 5, 5, 0, -1, 2, false,
+                                false, true, Labels{"1", "10", "100", "1000"}},
+                      // 1000 and 900, 900 and 800, … would overlap, 1000 and 800 nearly touch.
+                      LabelCase{"reciprocal_plain_labels", 4, 300, 1000, 1, true, 5, 5, 0, -1, 1,
+                                false, false, true, Labels{"1000", "500"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Labels the stored step would put on top of each other: every k-th one
+// (k of 1, 2, 5, 10, …) is left in, the ticks all stay, the step is kept.
+TEST(LabelThinning, KeepsEveryKthLabelSoThatNoneOverlap) {
+    auto spaced = [](int count, int pitch, int width) {
+        std::vector<LabelSpan> spans;
+        for (int i = 0; i < count; ++i) spans.push_back({double(i), i * pitch, i * pitch + width});
+        return spans;
+    };
+    struct Case {
+        std::vector<LabelSpan> spans;
+        double every;
+    };
+    for (const Case& c : {Case{spaced(6, 2800, 1200), 1}, Case{spaced(6, 1200, 1200), 1},
+                          Case{spaced(6, 1199, 1200), 2}, Case{spaced(251, 56, 1200), 50},
+                          Case{spaced(100, 300, 1200), 5}, Case{spaced(1, 0, 5000), 1},
+                          Case{spaced(2, 10, 5000), 2}, Case{{}, 1}}) {
+        EXPECT_EQ(LabelThinning(c.spans, 0), c.every) << c.spans.size();
+    }
+    // The index decides, not the order: ticks -3 … 3 keep -2, 0, 2 at k = 2.
+    std::vector<LabelSpan> around;
+    for (int i = -3; i <= 3; ++i) around.push_back({double(i), 1000 * i, 1000 * i + 1500});
+    EXPECT_EQ(LabelThinning(around, 0), 2);
+}
+
+TEST_F(AxisDrawingTest, LabelsThatWouldOverlapAreLeftOutAndTheTicksStay) {
+    struct Case {
+        int axis;
+        std::vector<std::string> labels;
+    };
+    // 0 … 500 by 5 (a step the correction keeps: 20 steps to the power of ten
+    // 100): 101 labels. Every tenth would be 1400 apart across, which leaves
+    // labels 1200 wide less than the gap of half a label height (400), and 990
+    // apart up, for labels 886 high: every twentieth both ways.
+    const std::vector<std::string> everyTwentieth = {"0", "100", "200", "300", "400", "500"};
+    for (const Case& c : {Case{kAxisX, everyTwentieth}, Case{kAxisY, everyTwentieth}}) {
+        auto g = NewGraph();
+        for (int a = 0; a < 4; ++a) g->axes[a].draw = a == c.axis;
+        Axis& axis = g->axes[c.axis];
+        axis.from = 0;
+        axis.to = 500;  // the range grew from 0 … 10
+        axis.increment = 5;
+        axis.autoStep = 0;
+        axis.division = 1;
+        PrepareAxes(*g, &services);
+        ASSERT_EQ(axis.increment, 5);
+        RecordingSurface withLabels;
+        DrawAxes(*g, withLabels, true);
+        std::vector<std::string> drawn;
+        for (const DrawnText& t : Texts(withLabels)) drawn.push_back(t.text);
+        EXPECT_EQ(drawn, c.labels) << c.axis;
+        EXPECT_EQ(axis.increment, 5);
+
+        // The ticks are those drawn without labels: 101 of them.
+        axis.drawLabels = 0;
+        RecordingSurface withoutLabels;
+        DrawAxes(*g, withoutLabels, true);
+        EXPECT_EQ(Segments(withLabels), Segments(withoutLabels));
+        EXPECT_EQ(Segments(withLabels).size(), 101u + 1u) << c.axis;  // and the axis line
+    }
+}
 
 TEST_F(AxisDrawingTest, ReciprocalTicksAgreeWithTheDataMapping) {
     OnlyX(*graph);
@@ -258,8 +321,8 @@ TEST_F(AxisDrawingTest, ReciprocalTicksAgreeWithTheDataMapping) {
     }
     auto texts = Texts(surface);
     ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(texts.back().text, "300");
-    EXPECT_EQ(texts.back().x, kX1);
+    EXPECT_EQ(texts.back().text, "500");
+    EXPECT_EQ(texts.back().x, TruncatePage(ToAxisSpace(500, 4) * t.sx + t.ox));
 }
 
 // The first piece of the caption starts at the anchor laid out as the caption
