@@ -264,7 +264,10 @@ void UndoHistory::Close() {
     if (depth_ == 0 || --depth_ > 0) return;
     SetSnapshot after = Capture(before_);
     NoteUnseenGraphs(after);
-    if (!SameOrder(before_, after) || !ChangedGraphs(before_, after).empty())
+    // Filling the new, empty set (the first graph at start-up) is no step:
+    // the set never goes back to holding no graph.
+    if (!before_.graphs.empty() &&
+        (!SameOrder(before_, after) || !ChangedGraphs(before_, after).empty()))
         Record(name_.empty() ? std::string(kUnnamedStep) : name_, before_, after);
     present_ = std::move(after);
     before_ = {};

@@ -334,6 +334,18 @@ TEST_F(UndoHistoryTest, TheHistoryKeepsAtMostItsLimitAndTheOldestStepsGo) {
     EXPECT_EQ(set.Current()->magnification, 100 + 30);  // as after the 30th change
 }
 
+TEST(UndoHistoryStart, TheFirstGraphOfANewSetIsNoStep) {
+    ScriptedServices services;
+    test::CountingView view;
+    GraphSet set(services, view, "/nonexistent/vexowin");
+    {
+        ChangeScope start(set.History(), "新規グラフの追加");
+        set.AddGraph();
+    }
+    EXPECT_FALSE(set.History().CanUndo());
+    EXPECT_EQ(set.Count(), 1);
+}
+
 TEST(UndoHistoryLimits, TheByteBoundDropsTheOldestSteps) {
     ScriptedServices services;
     test::CountingView view;
