@@ -20,10 +20,16 @@ constexpr const char* kIncompleteText =
     "データの一部を読み込めなかったグラフがあります。\n"
     "データと共に保存すると、読み込めなかったデータは含まれません。\n"
     "保存しますか";
-constexpr const char* kOnlyExtractedText =
-    "データファイルが一時フォルダにしかありません。終了すると失われます。\n"
-    "はい: データと共に保存します\n"
-    "いいえ: データファイルをグラフと同じフォルダにコピーします";
+// The question names the files, so that nobody copies a name unseen.
+std::string OnlyExtractedText(const std::vector<std::string>& files, std::string_view path) {
+    std::string names;
+    for (const std::string& file : files)
+        names += (names.empty() ? "" : ", ") + Cp932ToUtf8(SplitPath(file).title);
+    return "データファイルが一時フォルダにしかありません。終了すると失われます。\n"
+           "はい: データと共に保存します\n"
+           "いいえ: " +
+           names + " を " + Cp932ToUtf8(DirectoryOf(path)) + " にコピーします";
+}
 
 // The files of `graphs` that lie in `folder`, each once.
 std::vector<std::string> FilesIn(std::span<Graph* const> graphs, std::string_view folder) {
@@ -91,7 +97,7 @@ bool KeepDataOnSave(std::span<Graph* const> graphs, std::string_view path,
     if (!withData) {
         const std::vector<std::string> extracted = FilesIn(graphs, sessionFolder);
         if (extracted.empty()) return true;
-        MessageRequest ask{"VexoWin", kOnlyExtractedText, MessageIcon::Question,
+        MessageRequest ask{"VexoWin", OnlyExtractedText(extracted, path), MessageIcon::Question,
                            MessageButtons::YesNoCancel, MessageResult::Yes};
         const MessageResult answer = services.ShowMessage(ask);
         if (answer == MessageResult::No) return CopyBeside(graphs, extracted, path, services);

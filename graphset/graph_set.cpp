@@ -361,13 +361,13 @@ void GraphSet::ReadGraphCommand(const std::function<void(const std::string&)>& o
     view_.Repaint();
 }
 
-int GraphSet::WriteSet(const std::string& path, int index, bool withData) {
+int GraphSet::WriteSet(const std::string& path, int index, bool includeData) {
     const int code = SaveFileAtomically(NativePath(path), [&](File& file) {
         if (index < 0) {
-            return WriteCombinedFile(file, GraphList(), axisLinks, withData) == 1;
+            return WriteCombinedFile(file, GraphList(), axisLinks, includeData) == 1;
         }
         const Graph& graph = At(index);
-        if (withData) return WriteGraphFileWithData(graph, file) == 1;
+        if (includeData) return WriteGraphFileWithData(graph, file) == 1;
         return WriteGraphFile(graph, file, false) == 1;
     });
     if (code == 0) return 1;

@@ -186,7 +186,7 @@ class GraphSet {
                          bool targetIsFirstEmpty);
     int LoadSingleGraph(LineReader& reader, std::string_view path, bool quiet, int type,
                         bool reuseCurrent);
-    int WriteSet(const std::string& path, int index, bool withData);
+    int WriteSet(const std::string& path, int index, bool includeData);
 
     Services& services_;
     GraphSetView& view_;

@@ -66,6 +66,11 @@ TEST_F(DataKeepingTest, DataOnlyInTheSessionFolderAreSavedWithTheGraphOrCopiedBe
     EXPECT_EQ(set.SaveGraphs(0, false), 1);
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].buttons, MessageButtons::YesNoCancel);
+    // The files to be copied are named with the folder they would go to.
+    EXPECT_NE(
+        services.messages[0].text.find("いいえ: run.dat を " + dir / "docs" + " にコピーします"),
+        std::string::npos)
+        << services.messages[0].text;
     EXPECT_NE(ReadBytes(dir / "docs/g.vxp").find("[DATA]\r\n[run.dat] "), std::string::npos);
     EXPECT_FALSE(set.withData) << "the choice holds for this save only";
 
