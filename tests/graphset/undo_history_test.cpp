@@ -203,6 +203,21 @@ TEST_F(UndoHistoryTest, WhatChangedOutsideTheStepsStaysThroughUndoAndRedo) {
     EXPECT_EQ(set.Current()->axes[kAxisY].to, 500);
 }
 
+TEST_F(UndoHistoryTest, AStepOverSeveralGraphsIsTakenBackOnAllAndShowsTheFirst) {
+    AddSecondGraph();
+    const std::string before = Files();
+    // A group moved across both graphs while the second one is current.
+    Change("グループの移動", [](GraphSet& s) {
+        for (const auto& graph : s.Graphs()) graph->arrows[0].x1 += 10;
+    });
+    const std::string after = Files();
+    set.SelectGraph(1);
+    EXPECT_EQ(set.History().Undo(), 0);  // the first graph the step changed
+    EXPECT_EQ(Files(), before);
+    EXPECT_EQ(set.History().Redo(), 0);
+    EXPECT_EQ(Files(), after);
+}
+
 TEST_F(UndoHistoryTest, RestoringADeletedGraphBringsItBackUnderItsOwnSerial) {
     AddSecondGraph();
     const GraphSerial second = set.Current()->serial;
