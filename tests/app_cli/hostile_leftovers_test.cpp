@@ -107,6 +107,30 @@ TEST_F(HostileLeftovers, AFailedReadNeverBecomesASave) {
     EXPECT_NE(ReadBytes(dir / "out/g.vxp").find("[run.dat] 2020-1-2"), std::string::npos);
 }
 
+// The window started in the home folder with a graph whose block is named
+// like a shell's start file: the block goes into the session's folder, never
+// into the current folder, and the folder goes when the window is ended.
+TEST_F(HostileLeftovers, TheWindowExtractsOnlyIntoItsSessionFolder) {
+    fs::create_directories(dir / "home");
+    WriteBytes(dir / "in/crafted.vxp", CubicWithData(".bash_aliases"));
+    const auto home = Snapshot(dir / "home");
+    ProgramRun run = Run({dir / "in/crafted.vxp"});
+    run.directory = dir / "home";
+    run.environment.emplace_back("HOME", dir / "home");
+    run.environment.emplace_back("XDG_DATA_HOME", dir / "data");  // the desktop registration
+    run.sendSignal = SIGTERM;
+    run.signalWhen = [&] {
+        for (const auto& folder : fs::directory_iterator(dir / "tmp"))
+            if (fs::exists(folder.path() / ".bash_aliases")) return true;
+        return false;
+    };
+    const ProgramEnd end = RunVexowin(run);
+    ASSERT_FALSE(end.hung) << Errors();
+    EXPECT_EQ(end.signal, SIGTERM) << Errors();
+    EXPECT_EQ(Snapshot(dir / "home"), home);
+    EXPECT_TRUE(fs::is_empty(dir / "tmp")) << Listing(dir / "tmp").front();
+}
+
 // A run killed (SIGKILL, nothing can clean up) while it extracts, and one
 // killed while it saves, leave their folder and their new file; the next
 // start removes both and nothing else: not another user's folder, not a
