@@ -13,6 +13,7 @@
 #include "ext/vexoext_block.h"
 #include "platform/encoding.h"
 #include "platform/services.h"
+#include "platform/translation.h"
 
 namespace vexo {
 namespace {
@@ -98,7 +99,7 @@ void ShowExtensionAbout(Services& services) {
 void RunExternalAnalysisCommand(Graph& graph, Services& services, const ExternalAnalysis& analysis,
                                 const AnalysisCommandHooks& hooks) {
     EntryChoice choice;
-    choice.title = analysis.menuText + "するファイルの選択";
+    choice.title = Arg(Tr("analysis", "%1するファイルの選択"), {analysis.menuText});
     choice.kindMask = kExternalChoiceMask;
     EntrySelection selection{};
     if (ChooseDataEntries(graph, services, choice, selection) <= 0) return;
@@ -129,7 +130,8 @@ int RunExternalFirst(Services& services, DataEntry& entry, std::span<const doubl
     if (!entry.resultValid) {
         ShowError(
             services, "エラー",
-            EntryTitle(entry) + "の " + Cp932ToUtf8(entry.analysisName.view()) + " に失敗しました");
+            Arg(Tr("analysis", "%1の %2 に失敗しました"),
+                {EntryTitle(entry), Cp932ToUtf8(entry.analysisName.view())}));
         return -1;
     }
     int count = static_cast<int>(std::min(x.size(), y.size()));

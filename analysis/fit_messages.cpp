@@ -4,6 +4,7 @@
 #include "platform/encoding.h"
 #include "platform/file_paths.h"
 #include "platform/services.h"
+#include "platform/translation.h"
 
 namespace vexo {
 
@@ -13,7 +14,7 @@ std::string EntryTitle(const DataEntry& entry) {
 
 void ReportFitFailure(DataEntry& entry, Services& services) {
     if (!entry.recomputePending) return;
-    ShowError(services, "エラー", EntryTitle(entry) + "の最小二乗に失敗しました");
+    ShowError(services, "エラー", Arg(Tr("analysis", "%1の最小二乗に失敗しました"), {EntryTitle(entry)}));
     entry.recomputePending = 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "analysis/dialog_run.h"
 #include "analysis/dialog_text.h"
+#include "platform/translation.h"
 
 namespace vexo {
 
@@ -12,10 +13,10 @@ LsqDialog LsqDialog::From(const DataEntry& entry, Kind kind) {
     LsqDialog dialog;
     dialog.kind = kind;
     if (kind == Kind::Polynomial) {
-        for (int d = 0; d <= 9; ++d) dialog.degreeItems.push_back(std::to_string(d) + "次");
+        for (int d = 0; d <= 9; ++d) dialog.degreeItems.push_back(Arg(Tr("analysis", "%1次"), {std::to_string(d)}));
         dialog.degreeIndex = std::clamp<int>(entry.degree, 0, 9);
     } else {
-        dialog.degreeItems = {"1次"};
+        dialog.degreeItems = {Arg(Tr("analysis", "%1次"), {"1"})};
         dialog.degreeIndex = 0;
     }
     dialog.throughFixedPoint = (entry.fitFlags & kFitThroughFixedPoint) != 0;

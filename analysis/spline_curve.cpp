@@ -10,6 +10,7 @@
 #include "analysis/fit_messages.h"
 #include "platform/services.h"
 #include "spline/knot_spline.h"
+#include "platform/translation.h"
 
 namespace vexo {
 namespace {
@@ -133,7 +134,8 @@ std::optional<std::vector<double>> ComputeSplineCurve(DataEntry& entry, std::spa
     if (!ComputeCurve(entry, x, y, xAxis, yAxis, splineType, services, block)) {
         ShowError(
             services, "エラー",
-            EntryTitle(entry) + "のSpline補間に失敗しました(" + std::to_string(splineType) + ")");
+            Arg(Tr("analysis", "%1のSpline補間に失敗しました(%2)"),
+                {EntryTitle(entry), std::to_string(splineType)}));
         return std::nullopt;
     }
     entry.resultValid = 1;

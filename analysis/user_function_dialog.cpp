@@ -6,6 +6,7 @@
 #include "analysis/dialog_run.h"
 #include "analysis/dialog_text.h"
 #include "platform/encoding.h"
+#include "platform/translation.h"
 
 namespace vexo {
 namespace {
@@ -49,7 +50,7 @@ std::optional<NumberField> UserFunctionDialog::Number(int control) {
     if (control == 796) return NumberField{"許容誤差(%)", DecimalRange(-100, 100)};
     const int k = control - 787;
     if (k < 0 || k >= kConstantCount) return std::nullopt;
-    return NumberField{std::string(1, static_cast<char>('a' + k)) + " の初期値",
+    return NumberField{Arg(Tr("analysis", "%1 の初期値"), {std::string(1, static_cast<char>('a' + k))}),
                        DecimalRange(-kMaxDialogValue, kMaxDialogValue)};
 }
 

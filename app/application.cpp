@@ -8,7 +8,7 @@
 #include "app/main_window.h"
 #include "app/program_paths.h"
 #include "app/qt_services.h"
-#include "app/qt_translations.h"
+#include "app/interface_language.h"
 #include "app/window_placement.h"
 #include "dialogs/qt/axis_and_entry_forms.h"
 #include "dialogs/qt/dialog_qt_forms.h"
@@ -16,6 +16,7 @@
 #include "dialogs/settings.h"
 #include "platform/file_paths.h"
 #include "render/qt/qt_fonts.h"
+#include "platform/translation.h"
 
 namespace vexo {
 namespace {
@@ -59,7 +60,8 @@ std::string StartDocumentName(Services& services, const std::string& argument) {
                                                   ? AbsoluteRecordPathOfArgument(argument)
                                                   : RecordPathOfArgument(argument);
     if (record) return *record;
-    ShowError(services, "エラー", "ファイル名に使えない文字が含まれています。(" + argument + ")");
+    ShowError(services, "エラー",
+              Arg(Tr("app", "ファイル名に使えない文字が含まれています。(%1)"), {argument}));
     return {};
 }
 
@@ -69,7 +71,7 @@ void PrepareApplication(QApplication& app) {
     std::setlocale(LC_NUMERIC, "C");
     app.setApplicationName(QStringLiteral("vexowin"));
     app.setApplicationDisplayName(QString());
-    InstallQtTranslations(app);
+    InstallInterfaceTranslations(app, InterfaceLanguage());
     RegisterFontSubstitutions();
     RegisterDialogQtForms();
     RegisterAxisAndEntryForms();

@@ -18,7 +18,9 @@
 #include "app/export.h"
 #include "app/process_signals.h"
 #include "app/report.h"
+#include "app/language_choice.h"
 #include "app/usage_text.h"
+#include "platform/translation.h"
 #include "expr/value_transformer.h"
 #include "files/combined_file.h"
 #include "files/data_blocks.h"
@@ -167,19 +169,19 @@ std::optional<int> RunCommandLine(int argc, char** argv, WindowStart& start) {
     switch (options.command) {
         case Command::Window:
             if (!DisplayReachable(options)) {
-                std::cerr << kNoDisplay << '\n';
+                std::cerr << Tr("app", kNoDisplay) << '\n';
                 return 1;
             }
             start = {options.embeddingMode, options.file, options.qtArguments};
             return std::nullopt;
         case Command::Help:
-            std::cout << UsageText(MessageLanguage()) << std::flush;
+            std::cout << UsageText(InterfaceLanguage()) << std::flush;
             return 0;
         case Command::Version:
             std::cout << VersionText() << std::flush;
             return 0;
         case Command::UsageError:
-            std::cerr << options.error << '\n' << kSeeHelp << '\n';
+            std::cerr << options.error << '\n' << Tr("app", kSeeHelp) << '\n';
             return 2;
         case Command::Export:
         case Command::Report:

@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "dialogs/export_dialog.h"
+#include "platform/translation.h"
 
 namespace vexo {
 namespace {
@@ -54,9 +55,10 @@ class Reader {
 
   private:
     bool Failed() const { return options_.command == Command::UsageError; }
-    void Fail(std::string line) {
+    // `line` in the interface's language, %1 … taking `args`.
+    void Fail(std::string_view line, std::initializer_list<std::string_view> args = {}) {
         options_.command = Command::UsageError;
-        options_.error = "vexowin: " + std::move(line);
+        options_.error = "vexowin: " + Arg(Tr("app", line), args);
     }
     void ReadArgument();
     void ReadOption(std::string_view name, std::optional<std::string_view> attached);
@@ -109,13 +111,13 @@ void Reader::ReadArgument() {
     if (const QtOption qt = QtOptionOf(argument); qt != QtOption::NotQt) {
         options_.qtArguments.emplace_back(argument);
         if (qt == QtOption::NoValue) return;
-        if (next_ >= argc_) return Fail("オプション " + Quoted(argument) + " には値が要ります");
+        if (next_ >= argc_) return Fail("オプション %1 には値が要ります", {Quoted(argument)});
         options_.qtArguments.emplace_back(argv_[next_++]);
         return;
     }
     if (argument == "-h") return ReadOption("--help", std::nullopt);
     if (argument == "-V") return ReadOption("--version", std::nullopt);
-    if (!argument.starts_with("--")) return Fail("不明なオプションです: " + Quoted(argument));
+    if (!argument.starts_with("--")) return Fail("不明なオプションです: %1", {Quoted(argument)});
     const std::size_t equals = argument.find('=');
     if (equals == std::string_view::npos) return ReadOption(argument, std::nullopt);
     ReadOption(argument.substr(0, equals), argument.substr(equals + 1));
@@ -124,7 +126,7 @@ void Reader::ReadArgument() {
 void Reader::ReadOption(std::string_view name, std::optional<std::string_view> attached) {
     const bool flag =
         name == "--help" || name == "--version" || name == "--report" || name == "--json";
-    if (flag && attached) return Fail("オプション " + Quoted(name) + " は値をとりません");
+    if (flag && attached) return Fail("オプション %1 は値をとりません", {Quoted(name)});
     optionsSeen_.push_back(name);
     if (name == "--help") {
         options_.command = Command::Help;
@@ -149,7 +151,7 @@ void Reader::ReadOption(std::string_view name, std::optional<std::string_view> a
         ReadFormat(name, attached);
     } else {
         optionsSeen_.pop_back();
-        Fail("不明なオプションです: " + Quoted(name));
+        Fail("不明なオプションです: %1", {Quoted(name)});
     }
 }
 
@@ -159,13 +161,13 @@ std::optional<std::string> Reader::Value(std::string_view name,
                                          std::optional<std::string_view> attached) {
     if (attached) return std::string(*attached);
     if (next_ < argc_) return std::string(argv_[next_++]);
-    Fail("オプション " + Quoted(name) + " には値が要ります");
+    Fail("オプション %1 には値が要ります", {Quoted(name)});
     return std::nullopt;
 }
 
 void Reader::SetMode(Command mode, std::string_view name) {
     if (mode_ != Command::Window && modeName_ != name)
-        return Fail(Quoted(modeName_) + " と " + Quoted(name) + " は一緒に使えません");
+        return Fail("%1 と %2 は一緒に使えません", {Quoted(modeName_), Quoted(name)});
     mode_ = mode;
     modeName_ = name;
 }
@@ -177,8 +179,8 @@ void Reader::ReadCount(std::string_view name, std::optional<std::string_view> at
     char* end = nullptr;
     const long number = std::strtol(value->c_str(), &end, 10);
     if (value->empty() || *end != '\0' || number < low || number > high) {
-        return Fail(Quoted(name) + " の値 " + Quoted(*value) + " が正しくありません (" +
-                    std::to_string(low) + " … " + std::to_string(high) + ")");
+        return Fail("%1 の値 %2 が正しくありません (%3 … %4)",
+                    {Quoted(name), Quoted(*value), std::to_string(low), std::to_string(high)});
     }
     target = static_cast<int>(number);
 }
@@ -188,7 +190,7 @@ void Reader::ReadFormat(std::string_view name, std::optional<std::string_view> a
     if (!value) return;
     options_.format = ExportFormatNamed(*value);
     if (!options_.format)
-        Fail(Quoted(name) + " の値 " + Quoted(*value) + " が正しくありません (png, svg, pdf)");
+        Fail("%1 の値 %2 が正しくありません (png, svg, pdf)", {Quoted(name), Quoted(*value)});
 }
 
 // The old form for embedding clients: the switch and what follows are read
@@ -196,7 +198,7 @@ void Reader::ReadFormat(std::string_view name, std::optional<std::string_view> a
 // name). Only Qt's options may come before it.
 void Reader::ReadEmbeddingForm(int at) {
     if (!optionsSeen_.empty() || !files_.empty() || filesOnly_) {
-        return Fail(Quoted(argv_[at]) + " は他のオプションやファイルと一緒に使えません");
+        return Fail("%1 は他のオプションやファイルと一緒に使えません", {Quoted(argv_[at])});
     }
     std::string line;
     for (int i = at; i < argc_; ++i) {
@@ -221,7 +223,7 @@ void Reader::CheckCombination() {
         const bool exportOnly =
             name == "--graph" || name == "--dpi" || name == "--thumbnail" || name == "--format";
         if (exportOnly && mode_ != Command::Export)
-            return Fail(Quoted(name) + " は --export とだけ使えます");
+            return Fail("%1 は --export とだけ使えます", {Quoted(name)});
         if (name == "--json" && mode_ != Command::Report)
             return Fail("'--json' は --report とだけ使えます");
     }
@@ -230,9 +232,9 @@ void Reader::CheckCombination() {
     if (options_.thumbnail && options_.format && *options_.format != ExportFormat::Png)
         return Fail("'--thumbnail' は PNG です: '--format' は png だけです");
     if (embeddingForm_) return;
-    if (files_.size() > 1) return Fail("ファイルは一つだけです: " + Quoted(files_[1]));
+    if (files_.size() > 1) return Fail("ファイルは一つだけです: %1", {Quoted(files_[1])});
     if (files_.empty() && mode_ != Command::Window)
-        return Fail(Quoted(modeName_) + " には読むファイルが要ります");
+        return Fail("%1 には読むファイルが要ります", {Quoted(modeName_)});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "app/session_folder.h"
 #include "platform/file_paths.h"
+#include "platform/translation.h"
 
 namespace vexo {
 
@@ -29,7 +30,7 @@ bool CommandSession::Open(const std::string& nativePath) {
     const std::optional<std::string> record = AbsoluteRecordPathOfArgument(nativePath);
     if (!record) {
         ShowError(services, "エラー",
-                  "ファイル名に使えない文字が含まれています。(" + nativePath + ")");
+                  Arg(Tr("app", "ファイル名に使えない文字が含まれています。(%1)"), {nativePath}));
         return false;
     }
     if (tempDirectory_.empty()) {

@@ -33,6 +33,9 @@ enum CommandId : int {
     kCmdUndo = 130,            // not in the old menu: the undo history
     kCmdRedo = 131,
     kCmdRecoveryInterval = 145,  // not in the old menu: the recovery copies' interval
+    kCmdLanguageAutomatic = 140,  // not in the old menu: the interface's language
+    kCmdLanguageJapanese = 141,
+    kCmdLanguageEnglish = 142,
     kCmdScreenSize = 200,
     kCmdXAxis = 201,
     kCmdYAxis = 202,

@@ -1,6 +1,7 @@
 // The editor's process, the file watch and the box that ends a launcher's edit.
 #include "app/editor_run.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -71,11 +72,11 @@ void WaitForTheUser(const std::string& file, QWidget* owner) {
     QMessageBox box(owner);
     box.setIcon(QMessageBox::Information);
     box.setWindowTitle(QStringLiteral("VexoWin"));
-    box.setText(QStringLiteral("「%1」をエディタで開きました。\n"
+    box.setText(QCoreApplication::translate("app", "「%1」をエディタで開きました。\n"
                                "保存するたびにグラフを描き直します。"
                                "編集が終わったら［編集終了］を押してください。")
                     .arg(QFileInfo(Q(file)).fileName()));
-    box.addButton(QStringLiteral("編集終了"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("app", "編集終了"), QMessageBox::AcceptRole);
     box.setEnabled(true);  // its owner is disabled
     box.exec();
 }

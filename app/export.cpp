@@ -29,6 +29,7 @@
 #include "render/qt/png_encoder.h"
 #include "render/qt/qt_surface.h"
 #include "render/qt/qt_text_measurer.h"
+#include "platform/translation.h"
 
 namespace vexo {
 namespace {
@@ -211,7 +212,8 @@ bool ExportGraphs(GraphSet& set, Services& services, CurveProvider* curves,
                                                : options.thumbnail ? ExportFormat::Png
                                                                    : ExportFormatOf(outputPath);
     if (!format) {
-        ShowError(services, "エラー", "出力の形式がわかりません (.png, .svg, .pdf): " + outputPath);
+        ShowError(services, "エラー",
+                  Arg(Tr("app", "出力の形式がわかりません (.png, .svg, .pdf): %1"), {outputPath}));
         return false;
     }
     if (options.thumbnail &&
@@ -220,13 +222,14 @@ bool ExportGraphs(GraphSet& set, Services& services, CurveProvider* curves,
         return false;
     }
     if (options.graph < 0 || options.graph > set.Count()) {
-        ShowError(services, "エラー", "グラフ " + std::to_string(options.graph) + " はありません");
+        ShowError(services, "エラー",
+                  Arg(Tr("app", "グラフ %1 はありません"), {std::to_string(options.graph)}));
         return false;
     }
     if (options.dpi < kMinExportDpi || options.dpi > kMaxExportDpi) {
         ShowError(services, "エラー",
-                  "解像度は " + std::to_string(kMinExportDpi) + " … " +
-                      std::to_string(kMaxExportDpi) + " dpi です");
+                  Arg(Tr("app", "解像度は %1 … %2 dpi です"),
+                      {std::to_string(kMinExportDpi), std::to_string(kMaxExportDpi)}));
         return false;
     }
     std::span<const std::unique_ptr<Graph>> graphs = set.Graphs();
@@ -241,13 +244,13 @@ bool ExportGraphs(GraphSet& set, Services& services, CurveProvider* curves,
         const Box box = PictureBounds(graphs);
         const int dpi = options.thumbnail ? ThumbnailDpi(box, *options.thumbnail) : options.dpi;
         const ExportSize size = PixelSize(box.x2 - box.x1, box.y2 - box.y1, dpi);
-        const std::string pixels =
-            std::to_string(size.width) + " × " + std::to_string(size.height) + " ピクセル";
+        const std::string pixels = Arg(Tr("app", "%1 × %2 ピクセル"),
+                                       {std::to_string(size.width), std::to_string(size.height)});
         if (*format == ExportFormat::Png &&
             static_cast<long long>(size.width) * size.height > kMaxExportPixels) {
             ShowError(services, "エラー",
-                      "画像が大きすぎます: " + pixels + " (上限 " +
-                          std::to_string(kMaxExportPixels / 1000000) + " メガピクセル)");
+                      Arg(Tr("app", "画像が大きすぎます: %1 (上限 %2 メガピクセル)"),
+                          {pixels, std::to_string(kMaxExportPixels / 1000000)}));
             return false;
         }
         try {
@@ -256,7 +259,7 @@ bool ExportGraphs(GraphSet& set, Services& services, CurveProvider* curves,
             bytes.clear();
         }
         if (bytes.isEmpty()) {
-            ShowError(services, "エラー", "画像のメモリが足りません: " + pixels);
+            ShowError(services, "エラー", Arg(Tr("app", "画像のメモリが足りません: %1"), {pixels}));
             return false;
         }
     }

@@ -1,6 +1,7 @@
 // The font-and-colour chooser and the conversions between font records and QFont.
 #include "app/font_colour_dialog.h"
 
+#include <QCoreApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -110,7 +111,7 @@ FontColourDialog::FontColourDialog(const FontRequest& request, QWidget* parent)
       fonts_(new QFontDialog(this)),
       colourButton_(new QPushButton(this)),
       colour_(QColorFromValue(request.colour)) {
-    setWindowTitle(QStringLiteral("フォント"));
+    setWindowTitle(QCoreApplication::translate("app", "フォント"));
     fonts_->setWindowFlags(Qt::Widget);
     fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     fonts_->setCurrentFont(QFontFromChoice(request.font));
@@ -118,7 +119,7 @@ FontColourDialog::FontColourDialog(const FontRequest& request, QWidget* parent)
 
     auto* colourRow = new QHBoxLayout;
     // The label's mnemonic needs a buddy; without one it shows the "&" itself.
-    auto* colourLabel = new QLabel(QStringLiteral("色(&C):"), this);
+    auto* colourLabel = new QLabel(QCoreApplication::translate("app", "色(&C):"), this);
     colourLabel->setBuddy(colourButton_);
     colourRow->addWidget(colourLabel);
     colourRow->addWidget(colourButton_);

@@ -4,12 +4,15 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/interface_language.h"
 #include "app/process_signals.h"
 #include "app/session_folder.h"
 
 int main(int argc, char** argv) {
     vexo::IgnoreFileSizeSignal();
     vexo::RemoveLeftoversAndNoteSaves();
+    // Messages, the usage and the windows speak the same language.
+    vexo::InstallProgramTexts(vexo::InterfaceLanguage());
     vexo::WindowStart start;
     if (std::optional<int> status = vexo::RunCommandLine(argc, argv, start)) return *status;
 

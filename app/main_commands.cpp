@@ -28,7 +28,10 @@
 #include "edit/image_editor.h"
 #include "gra/pictor.h"
 #include "ole/embedding_server.h"
+#include "platform/file_messages.h"
+#include "platform/file_io.h"
 #include "platform/file_paths.h"
+#include "platform/translation.h"
 
 namespace vexo {
 
@@ -196,6 +199,21 @@ void MainWindow::AddOptionCommands() {
         Repaint();
     };
     commandForms_[kCmdGraFontMapping] = {"FONT_MAPPING"};
+    for (auto [id, setting] : {std::pair{kCmdLanguageAutomatic, LanguageSetting::Automatic},
+                               std::pair{kCmdLanguageJapanese, LanguageSetting::Japanese},
+                               std::pair{kCmdLanguageEnglish, LanguageSetting::English}})
+        commands_[id] = [this, setting] { ChooseLanguage(setting); };
+}
+
+void MainWindow::ChooseLanguage(LanguageSetting setting) {
+    if (setting == language_) return;
+    if (!WriteLanguageSetting(setting)) {
+        ShowError(services_, "エラー", FileOpenErrorText(dos_error::kWriteFault, "vexowin.ini"));
+        return;
+    }
+    language_ = setting;
+    services_.ShowMessage({"VexoWin", "表示言語は次回の起動から切り替わります。",
+                           MessageIcon::Information, MessageButtons::Ok});
 }
 
 void MainWindow::AddSettingsDialogCommands() {
@@ -305,8 +323,8 @@ void MainWindow::FollowDataFiles(const LiveRefresh& refresh) {
         return std::filesystem::exists(path, error);
     });
     auto note = [this](const std::string& path) {
-        services_.SetStatusText(
-            1, std::filesystem::path(path).filename().string() + " が見つかりません");
+        services_.SetStatusText(1, Arg(Tr("app", "%1 が見つかりません"),
+                                       {std::filesystem::path(path).filename().string()}));
     };
     if (!refresh.missing.empty()) {
         note(refresh.missing.front());

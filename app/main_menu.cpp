@@ -5,6 +5,7 @@
 
 #include "app/command_table.h"
 #include "document/graph_model.h"
+#include "platform/translation.h"
 
 namespace vexo {
 namespace {
@@ -12,12 +13,17 @@ namespace {
 constexpr const char* kGraphPopup = "ｸﾞﾗﾌ(&G)";
 constexpr const char* kExternalPopup = "特殊処理(&E)";
 
+// A menu's text in the interface's language.
+QString Shown(const char* text) {
+    return QString::fromStdString(Tr("app", text));
+}
+
 }  // namespace
 
 MainMenu::MainMenu(QMenuBar& bar, std::function<void(int)> dispatch)
     : dispatch_(std::move(dispatch)) {
     for (const MenuNode& node : MainMenuTree()) {
-        QMenu* menu = bar.addMenu(QString::fromUtf8(node.text));
+        QMenu* menu = bar.addMenu(Shown(node.text));
         Fill(*menu, node);
         if (std::string_view(node.text) == kGraphPopup) graphMenu_ = menu;
     }
@@ -33,13 +39,13 @@ void MainMenu::Fill(QMenu& menu, const MenuNode& node) {
                 menu.addSeparator();
                 break;
             case MenuNode::Kind::Popup: {
-                QMenu* sub = menu.addMenu(QString::fromUtf8(child.text));
+                QMenu* sub = menu.addMenu(Shown(child.text));
                 Fill(*sub, child);
                 if (std::string_view(child.text) == kExternalPopup) externalMenu_ = sub;
                 break;
             }
             case MenuNode::Kind::Item: {
-                QString text = QString::fromUtf8(child.text);
+                QString text = Shown(child.text);
                 if (*child.shortcutLabel) text += u'\t' + QString::fromUtf8(child.shortcutLabel);
                 AddItem(menu, child.id, text);
                 break;

@@ -39,6 +39,7 @@
 #include "platform/encoding.h"
 #include "platform/file_paths.h"
 #include "recovery/recovery_folder.h"
+#include "platform/translation.h"
 
 namespace vexo {
 namespace {
@@ -307,11 +308,11 @@ void MainWindow::UpdateMenuState() {
                  [this](int id) { return HasCommand(id); });
     // The two items name the step they would take back or make again.
     const UndoHistory& history = graphs_->History();
-    auto named = [](const char* verb, const std::string& step, const char* mnemonic) {
-        return std::string(verb) + (step.empty() ? "" : ": " + step) + mnemonic;
+    auto named = [](const char* plain, const char* withStep, const std::string& step) {
+        return step.empty() ? Tr("app", plain) : Arg(Tr("app", withStep), {Tr("edit", step)});
     };
-    menu_->SetItemText(kCmdUndo, named("元に戻す", history.UndoName(), "(&U)"));
-    menu_->SetItemText(kCmdRedo, named("やり直し", history.RedoName(), "(&R)"));
+    menu_->SetItemText(kCmdUndo, named("元に戻す(&U)", "元に戻す: %1(&U)", history.UndoName()));
+    menu_->SetItemText(kCmdRedo, named("やり直し(&R)", "やり直し: %1(&R)", history.RedoName()));
 }
 
 void MainWindow::UpdateCheckMarks() {
@@ -335,6 +336,7 @@ MenuStateInput MainWindow::MenuInput() const {
     input.snapStep = state_.settings.snapGrid;
     input.canUndo = graphs_->History().CanUndo();
     input.canRedo = graphs_->History().CanRedo();
+    input.language = language_;
     if (const Graph* graph = graphs_->Current()) {
         input.entryCount = graph->entryCount();
         input.xSameAs = graph->axes[kAxisX].sameAs != 0;
@@ -473,7 +475,7 @@ int MainWindow::UpdateQuery() {
     if (server.State().documentSaved) return 1;
     const QString name = windowTitle().mid(9);
     MessageResult answer = services_.ShowMessage(
-        {"VexoWin", name.toStdString() + " は変更されています\n更新しますか?",
+        {"VexoWin", Arg(Tr("app", "%1 は変更されています\n更新しますか?"), {name.toStdString()}),
          MessageIcon::Question, MessageButtons::YesNoCancel, MessageResult::Yes, false});
     if (answer == MessageResult::Cancel) return 0;
     if (answer == MessageResult::Yes && server.SavedServerDoc() != OleStatus::Ok) {
@@ -491,7 +493,7 @@ int MainWindow::CloseQuery() {
     // The title without its first nine characters ("VexoWin -").
     QString name = windowTitle().mid(9);
     MessageResult answer = services_.ShowMessage(
-        {"VexoWin", name.toStdString() + " は変更されています\n保存しますか?",
+        {"VexoWin", Arg(Tr("app", "%1 は変更されています\n保存しますか?"), {name.toStdString()}),
          MessageIcon::Question, MessageButtons::YesNoCancel, MessageResult::Yes, false});
     if (answer == MessageResult::Cancel) return 0;
     if (answer == MessageResult::No) return 1;

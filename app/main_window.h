@@ -161,6 +161,8 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     void AddGraphCommands();
     void AddViewCommands();
     void AddOptionCommands();
+    // Stores the interface's language for the next start and says so.
+    void ChooseLanguage(LanguageSetting setting);
     void AddDataFileCommands();
     // Showing and hiding, reading values, masks, saving, copying and pasting points.
     void AddDataOperationCommands();
@@ -205,6 +207,7 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     Services& services_;
     QtServices* qtServices_;  // the same services when they are Qt's, else null
     ProgramState state_;
+    LanguageSetting language_ = ReadLanguageSetting();
     AnalysisCurveProvider curves_;  // the fits and splines the bodies draw
     AnalysisSession analysis_;      // what the analysis commands remember
     AnalysisCommandHooks hooks_;

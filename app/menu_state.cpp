@@ -32,6 +32,9 @@ std::map<int, MenuItemState> ComputeMenuState(const MenuStateInput& in, int& sna
     check(kCmdDrawGrid, in.drawGrid);
     check(kCmdWithData, in.withData);
     check(kCmdWatchDataFiles, in.watchDataFiles);
+    check(kCmdLanguageAutomatic, in.language == LanguageSetting::Automatic);
+    check(kCmdLanguageJapanese, in.language == LanguageSetting::Japanese);
+    check(kCmdLanguageEnglish, in.language == LanguageSetting::English);
     enable(kCmdPreview, in.paperKnown);
     check(kCmdPreview, in.preview);
 

@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include "app/language_choice.h"
+
 namespace vexo {
 
 // What the rules look at.
@@ -26,6 +28,7 @@ struct MenuStateInput {
     bool ySameAs = true;
     bool canUndo = false;  // the undo history has a step to take back
     bool canRedo = false;  // … or one to make again
+    LanguageSetting language = LanguageSetting::Automatic;  // stored for the next start
 };
 
 struct MenuItemState {

@@ -1,6 +1,7 @@
 // The print job, the printer setup and the abort dialog.
 #include "app/printing.h"
 
+#include <QCoreApplication>
 #include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QDir>
@@ -28,13 +29,13 @@ PaperSize PrintableSize(const QPrinter& printer) {
 AbortDialog::AbortDialog(const QString& documentTitle, QWidget* owner)
     : QDialog(owner), title_(new QLabel(documentTitle, this)) {
     setObjectName(QStringLiteral("AbortDialog"));
-    setWindowTitle(QStringLiteral("印刷"));
+    setWindowTitle(QCoreApplication::translate("app", "印刷"));
     setModal(false);
     title_->setObjectName(QStringLiteral("102"));
-    auto* button = new QPushButton(QStringLiteral("中止"), this);
+    auto* button = new QPushButton(QCoreApplication::translate("app", "中止"), this);
     connect(button, &QPushButton::clicked, this, [this] { aborted_ = true; });
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("印刷中:"), this));
+    layout->addWidget(new QLabel(QCoreApplication::translate("app", "印刷中:"), this));
     layout->addWidget(title_);
     layout->addWidget(button, 0, Qt::AlignHCenter);
 }

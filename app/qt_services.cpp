@@ -17,9 +17,15 @@
 #include "app/help_window.h"
 #include "dialogs/qt/dialog_forms.h"
 #include "manual/help_contexts.h"
+#include "platform/translation.h"
 
 namespace vexo {
 namespace {
+
+// A text of the program as the user reads it, in the interface's language.
+QString Shown(const std::string& text) {
+    return QString::fromStdString(Tr("app", text));
+}
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -99,11 +105,11 @@ class SaveDialog final : public QFileDialog {
         if (!files.isEmpty()) {
             QFileInfo info(files.front());
             if (request_.pathMustExist && !info.dir().exists()) {
-                Refuse(QStringLiteral("%1\nフォルダが見つかりません。").arg(info.absolutePath()));
+                Refuse(QCoreApplication::translate("app", "%1\nフォルダが見つかりません。").arg(info.absolutePath()));
                 return;
             }
             if (request_.noReadOnlyReturn && info.exists() && !info.isWritable()) {
-                Refuse(QStringLiteral("%1\nは読み取り専用です。別の名前を指定してください。")
+                Refuse(QCoreApplication::translate("app", "%1\nは読み取り専用です。別の名前を指定してください。")
                            .arg(info.fileName()));
                 return;
             }
@@ -138,12 +144,12 @@ QString QtNameFilter(const FileFilter& filter) {
         }
         patterns << insensitive;
     }
-    return QStringLiteral("%1 (%2)").arg(Q(filter.description), patterns.join(u' '));
+    return QStringLiteral("%1 (%2)").arg(Shown(filter.description), patterns.join(u' '));
 }
 
 MessageResult QtServices::ShowMessage(const MessageRequest& request) {
     if (Quiet()) return headless_.ShowMessage(request);
-    QMessageBox box(IconOf(request.icon), Q(request.caption), Q(request.text),
+    QMessageBox box(IconOf(request.icon), Shown(request.caption), Shown(request.text),
                     ButtonsOf(request.buttons), request.systemModal ? nullptr : Owner());
     box.setDefaultButton(ButtonOf(DefaultAnswer(request)));
     if (request.systemModal) {
@@ -155,7 +161,7 @@ MessageResult QtServices::ShowMessage(const MessageRequest& request) {
 
 OpenFileResult QtServices::ChooseOpenFileName(const OpenFileRequest& request) {
     if (Quiet()) return headless_.ChooseOpenFileName(request);
-    QFileDialog dialog(Owner(), Q(request.title), Q(request.initialDirectory));
+    QFileDialog dialog(Owner(), Shown(request.title), Q(request.initialDirectory));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setOption(QFileDialog::ReadOnly, false);
@@ -175,7 +181,7 @@ OpenFileResult QtServices::ChooseOpenFileName(const OpenFileRequest& request) {
 SaveFileResult QtServices::ChooseSaveFileName(const SaveFileRequest& request) {
     if (Quiet()) return headless_.ChooseSaveFileName(request);
     SaveDialog dialog(Owner(), request);
-    dialog.setWindowTitle(Q(request.title));
+    dialog.setWindowTitle(Shown(request.title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
@@ -215,7 +221,7 @@ FontResult QtServices::ChooseFont(const FontRequest& request) {
 DirectoryResult QtServices::ChooseDirectoryName(const DirectoryRequest& request) {
     if (Quiet()) return headless_.ChooseDirectoryName(request);
     QString directory = QFileDialog::getExistingDirectory(
-        Owner(), Q(request.title), Q(request.initialDirectory),
+        Owner(), Shown(request.title), Q(request.initialDirectory),
         QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     DirectoryResult result;
     if (directory.isEmpty()) return result;
@@ -227,7 +233,7 @@ DirectoryResult QtServices::ChooseDirectoryName(const DirectoryRequest& request)
 TextInputResult QtServices::InputText(const TextInputRequest& request) {
     if (Quiet()) return headless_.InputText(request);
     bool ok = false;
-    QString text = QInputDialog::getText(Owner(), Q(request.caption), Q(request.prompt),
+    QString text = QInputDialog::getText(Owner(), Shown(request.caption), Shown(request.prompt),
                                          QLineEdit::Normal, Q(request.initialText), &ok);
     TextInputResult result;
     result.accepted = ok;
@@ -295,7 +301,7 @@ EditorResult QtServices::RunEditor(const EditorRequest& request) {
 }
 
 void QtServices::SetStatusText(int field, const std::string& text) {
-    if (status_) status_(field, text);
+    if (status_) status_(field, Tr("app", text));
 }
 
 DialogEnding QtServices::RunDialog(DialogModel& model) {

@@ -1,18 +1,20 @@
-// Loading Qt's translations, with Japanese as the fallback.
+// Loading Qt's translations for the interface's language.
 #include "app/qt_translations.h"
 
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace vexo {
 
-QString InstallQtTranslations(QCoreApplication& app, const QLocale& locale) {
+QString InstallQtTranslations(QCoreApplication& app, TextLanguage language) {
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QLocale locale = language == TextLanguage::Japanese
+                               ? QLocale(QLocale::Japanese, QLocale::Japan)
+                               : QLocale(QLocale::English, QLocale::UnitedStates);
     auto* translator = new QTranslator(&app);
-    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder) ||
-        translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), folder)) {
+    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
         app.installTranslator(translator);
         return QFileInfo(translator->filePath()).fileName();
     }

@@ -2,6 +2,7 @@
 #include "dialogs/bound_dialog.h"
 
 #include "platform/fixed_text.h"
+#include "platform/translation.h"
 
 namespace vexo {
 
@@ -54,7 +55,7 @@ std::vector<std::size_t> CharBoundaries(std::string_view text) {
 }  // namespace
 
 std::string TextCutNote(std::size_t limit) {
-    return std::to_string(limit) + "バイトを超える分を切り捨てました";
+    return Arg(Tr("dialogs", "%1バイトを超える分を切り捨てました"), {std::to_string(limit)});
 }
 
 BoundDialog::TextEntry BoundDialog::EnterText(int control, std::string_view edited) {

@@ -18,6 +18,7 @@
 #include "platform/file_paths.h"
 #include "render/axis_scaling.h"
 #include "render/field_codes.h"
+#include "platform/translation.h"
 
 namespace vexo {
 namespace {
@@ -106,8 +107,7 @@ void DataFileCommands::CloseDataFiles() {
     int count = 0;
     for (bool flag : chosen) count += flag ? 1 : 0;
     if (count == 0) return;
-    char text[64];
-    std::snprintf(text, sizeof text, "%d個のファイルをCloseします", count);
+    const std::string text = Arg(Tr("dialogs", "%1個のファイルをCloseします"), {std::to_string(count)});
     const MessageResult answer = services_.ShowMessage(
         {"VexoWin", text, MessageIcon::Question, MessageButtons::YesNo, MessageResult::Yes});
     if (answer != MessageResult::Yes) return;

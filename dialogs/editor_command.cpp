@@ -1,5 +1,6 @@
 // Planning the start of the user's editor.
 #include "dialogs/editor_command.h"
+#include "platform/translation.h"
 
 #include <unistd.h>
 
@@ -102,17 +103,14 @@ std::string EditorFailureText(int error, std::string_view editor, EditorProblem 
     char first[64];
     std::snprintf(first, sizeof first, "cannot open editor(%d)", error);
     std::string text = std::string(first) + "\n";
-    const std::string name = "「" + std::string(editor) + "」";
-    if (problem == EditorProblem::NoTerminal) {
-        text += "エディタ" + name +
-                "は端末の中で動くエディタですが、端末エミュレータ (x-terminal-emulator) "
-                "が見つからないため起動できません。";
-    } else {
-        text += "エディタ" + name + "を起動できません。";
-    }
-    text +=
-        "\n「その他(&O)」メニューの「エディタの登録(&E)」で、ウィンドウを開くエディタ "
-        "(gedit、kate、mousepad など) を選んでください。";
+    const char* why = problem == EditorProblem::NoTerminal
+                          ? "エディタ「%1」は端末の中で動くエディタですが、端末エミュレータ "
+                            "(x-terminal-emulator) が見つからないため起動できません。"
+                          : "エディタ「%1」を起動できません。";
+    text += Arg(Tr("dialogs", why), {editor});
+    text += Tr("dialogs",
+               "\n「その他(&O)」メニューの「エディタの登録(&E)」で、ウィンドウを開くエディタ "
+               "(gedit、kate、mousepad など) を選んでください。");
     return text;
 }
 

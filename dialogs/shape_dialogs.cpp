@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "surface/surface.h"
 #include "surface/text_measurer.h"
+#include "platform/translation.h"
 
 namespace vexo {
 namespace {
@@ -193,7 +194,8 @@ bool FigureDialog::Storable() {
     }
     ShowError(
         services_, "エラー",
-        "Gra-file を描けません (ファイルがないか、Gra-file ではありません): " + Cp932ToUtf8(file));
+        Arg(Tr("dialogs", "Gra-file を描けません (ファイルがないか、Gra-file ではありません): %1"),
+            {Cp932ToUtf8(file)}));
     return false;
 }
 

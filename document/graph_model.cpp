@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/services.h"
+#include "platform/translation.h"
 
 namespace vexo {
 
@@ -235,7 +236,7 @@ int NewDataEntry(Graph& graph, Services& services, std::string_view fileName,
         return index;
     }
     if (graph.entryCount() >= kMaxEntries) {
-        ShowError(services, "エラー", FormatLimit("%d個以上のファイルは開けません"));
+        ShowError(services, "エラー", Arg(Tr("document", "%1個以上のファイルは開けません"), {std::to_string(kMaxEntries)}));
         return -1;
     }
     std::unique_ptr<DataEntry> entry(new (std::nothrow) DataEntry);

@@ -6,6 +6,7 @@
 
 #include "render/annotation_geometry.h"
 #include "render/axis_scaling.h"
+#include "platform/translation.h"
 
 namespace vexo {
 namespace {
@@ -243,7 +244,7 @@ std::string SelectionStatusText(const EditState& s, const Graph& graph, SurfaceP
 }
 
 std::string PointerDataText(const Graph& graph, SurfacePoint p) {
-    return "座標 " + DataPair(graph, p.x, p.y);
+    return Arg(Tr("edit", "座標 %1"), {DataPair(graph, p.x, p.y)});
 }
 
 std::string PointerPositionText(SurfacePoint p) {

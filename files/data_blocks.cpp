@@ -20,6 +20,7 @@
 #include "platform/encoding.h"
 #include "platform/file_messages.h"
 #include "platform/file_paths.h"
+#include "platform/translation.h"
 
 namespace vexo {
 namespace {
@@ -219,7 +220,7 @@ BlockFate OpenTarget(Services& services, std::string_view name,
         if (date && LastWriteDate(target.native) == date) return BlockFate::Present;
         if (!quiet) {
             MessageRequest ask{"確認",
-                               Cp932ToUtf8(target.record) + "は、存在しています\n上書きしますか",
+                               Arg(Tr("files", "%1は、存在しています\n上書きしますか"), {Cp932ToUtf8(target.record)}),
                                MessageIcon::Question,
                                MessageButtons::YesNo,
                                MessageResult::No,

@@ -10,6 +10,7 @@
 #include "platform/file_io.h"
 #include "platform/file_messages.h"
 #include "platform/file_paths.h"
+#include "platform/translation.h"
 
 namespace vexo {
 namespace {
@@ -32,14 +33,14 @@ bool IsNotFound(int code) {
 // reported and leaves `directory` as it was.
 void AskForDirectory(Services& services, const std::string& title, std::string& directory) {
     DirectoryRequest request;
-    request.title = Cp932ToUtf8(title) + " のディレクトリ";
+    request.title = Arg(Tr("files", "%1 のディレクトリ"), {Cp932ToUtf8(title)});
     request.initialDirectory = directory.empty() ? "." : NativePath(directory);
     const DirectoryResult result = services.ChooseDirectoryName(request);
     if (!result.chosen) return;
     const std::optional<std::string> record = RecordPath(result.directory);
     if (!record) {
         ShowError(services, "エラー",
-                  "ファイル名に使えない文字が含まれています。(" + result.directory + ")");
+                  Arg(Tr("files", "ファイル名に使えない文字が含まれています。(%1)"), {result.directory}));
         return;
     }
     directory = WithSeparator(*record);

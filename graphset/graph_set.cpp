@@ -22,6 +22,7 @@
 #include "platform/file_paths.h"
 #include "platform/services.h"
 #include "render/axis_scaling.h"
+#include "platform/translation.h"
 
 namespace vexo {
 namespace {
@@ -480,8 +481,7 @@ void GraphSet::SetGraphMagnification() {
     Graph* graph = Current();
     if (!graph) return;
     const int limit = MaximumMagnification();
-    char prompt[64];
-    std::snprintf(prompt, sizeof prompt, "拡大率(5％～%d％)", limit);
+    const std::string prompt = Arg(Tr("graphset", "拡大率(5％～%1％)"), {std::to_string(limit)});
     TextInputResult answer =
         services_.InputText({"ZOOM", prompt, std::to_string(graph->magnification)});
     if (!answer.accepted) return;

@@ -6,29 +6,30 @@
 
 #include "platform/encoding.h"
 #include "platform/file_paths.h"
+#include "platform/translation.h"
 
 namespace vexo {
 namespace {
 
 void WarnChooserFailure(Services& services, std::uint32_t extendedError) {
     if (extendedError == 0) return;  // a plain cancel says nothing
-    char text[64];
-    std::snprintf(text, sizeof text, "GetOpenFileName でエラー #%x が発生しました", extendedError);
-    ShowError(services, "Warning", text);
+    char code[16];
+    std::snprintf(code, sizeof code, "%x", extendedError);
+    ShowError(services, "Warning", Arg(Tr("platform", "GetOpenFileName でエラー #%1 が発生しました"), {code}));
 }
 
-void ShowNameError(Services& services, std::string text, std::string_view name) {
-    text.append(name).append(")");
-    ShowError(services, "エラー", text);
+// `text` holds %1 where the name goes.
+void ShowNameError(Services& services, std::string_view text, std::string_view name) {
+    ShowError(services, "エラー", Arg(Tr("platform", text), {name}));
 }
 
 // The record form of a chosen native path; reports a name that cannot be held.
 std::optional<std::string> ChosenRecordPath(Services& services, const std::string& native) {
     std::optional<std::string> record = RecordPath(native);
     if (!record) {
-        ShowNameError(services, "ファイル名に使えない文字が含まれています。(", native);
+        ShowNameError(services, "ファイル名に使えない文字が含まれています。(%1)", native);
     } else if (record->size() > kMaxRecordPath) {
-        ShowNameError(services, "ファイル名が長すぎます。(", native);
+        ShowNameError(services, "ファイル名が長すぎます。(%1)", native);
         record.reset();
     }
     return record;
@@ -129,7 +130,7 @@ std::uint32_t ChooseFontRecord(Services& services, FontChoice& font, std::uint32
     }
     std::optional<std::string> face = Utf8ToCp932(result.font.lfFaceName);
     if (!face || face->size() > kMaxFaceName) {
-        ShowNameError(services, "このフォントは使えません。(", result.font.lfFaceName);
+        ShowNameError(services, "このフォントは使えません。(%1)", result.font.lfFaceName);
         return colour;
     }
     font = result.font;

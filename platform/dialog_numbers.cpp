@@ -1,5 +1,6 @@
 // Locale-independent number conversions of the dialogs' edit fields.
 #include "platform/dialog_numbers.h"
+#include "platform/translation.h"
 
 #include <charconv>
 #include <limits>
@@ -136,11 +137,14 @@ NumberState CheckNumberText(std::string_view text, const NumberRange& range) {
 }
 
 std::string NumberRangeMessage(const NumberField& field) {
-    std::string text = "「" + field.name + "」には " + RangeNumberText(field.range.low) + " ～ " +
-                       RangeNumberText(field.range.high) + " の" +
-                       (field.range.kind == NumberKind::Integer ? "整数" : "数値");
-    if (field.range.autoText) text += "（または auto）";
-    return text + "を入力してください。";
+    const bool integer = field.range.kind == NumberKind::Integer;
+    const char* text = field.range.autoText
+                           ? (integer ? "「%1」には %2 ～ %3 の整数（または auto）を入力してください。"
+                                      : "「%1」には %2 ～ %3 の数値（または auto）を入力してください。")
+                           : (integer ? "「%1」には %2 ～ %3 の整数を入力してください。"
+                                      : "「%1」には %2 ～ %3 の数値を入力してください。");
+    return Arg(Tr("platform", text), {Tr("dialogs", field.name), RangeNumberText(field.range.low),
+                                      RangeNumberText(field.range.high)});
 }
 
 }  // namespace vexo

@@ -3,6 +3,7 @@
 
 #include "platform/encoding.h"
 #include "platform/file_io.h"
+#include "platform/translation.h"
 
 namespace vexo {
 
@@ -10,19 +11,19 @@ std::string FileOpenErrorText(int code, std::string_view name) {
     const std::string n(name);
     switch (code) {
         case dos_error::kFileNotFound:
-            return n + " が見つかりません。";
+            return Arg(Tr("platform", "%1 が見つかりません。"), {n});
         case dos_error::kWriteProtected:
-            return "書き込み禁止エラーです。(" + n + ")";
+            return Arg(Tr("platform", "書き込み禁止エラーです。(%1)"), {n});
         case dos_error::kWriteFault:
-            return "書き込みに失敗しました。(" + n + ")";
+            return Arg(Tr("platform", "書き込みに失敗しました。(%1)"), {n});
         case dos_error::kReadFault:
-            return "読み取りに失敗しました。(" + n + ")";
+            return Arg(Tr("platform", "読み取りに失敗しました。(%1)"), {n});
         case dos_error::kSharingViolation:
-            return n + ": 共有違反です。";
+            return Arg(Tr("platform", "%1: 共有違反です。"), {n});
         case dos_error::kCannotCreate:
-            return n + ": 作成できません。";
+            return Arg(Tr("platform", "%1: 作成できません。"), {n});
         case dos_error::kNotRegularFile:
-            return n + " は通常のファイルではありません。";
+            return Arg(Tr("platform", "%1 は通常のファイルではありません。"), {n});
         default:
             return "FileOpen Error " + n;
     }

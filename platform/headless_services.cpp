@@ -1,5 +1,6 @@
 // The command-line Services.
 #include "platform/headless_services.h"
+#include "platform/translation.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,7 +17,8 @@ namespace vexo {
 HeadlessServices::HeadlessServices() : out_(&std::cerr) {}
 
 MessageResult HeadlessServices::ShowMessage(const MessageRequest& request) {
-    *out_ << request.caption << ": " << request.text << '\n' << std::flush;
+    *out_ << Tr("platform", request.caption) << ": " << Tr("platform", request.text) << '\n'
+          << std::flush;
     return DefaultAnswer(request);
 }
 

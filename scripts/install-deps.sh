@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6opengl6-dev libdeflate-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-liberation xvfb xauth
-  qt6-translations-l10n
+  qt6-translations-l10n qt6-l10n-tools
   dbus desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin
   python3-dbus python3-gi
 )

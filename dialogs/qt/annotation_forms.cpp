@@ -2,6 +2,7 @@
 // with the delete and place buttons that end them with outcomes 7 and 797.
 #include "dialogs/qt/annotation_forms.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -196,7 +197,7 @@ void LayOutArrow(ModelForm& form, ArrowDialog& model) {
     style->addWidget(form.AddButton(kShapeColour, "色(&C)"), 1, 3);
     column->addLayout(style);
     column->addWidget(EndsGroup(form, true));
-    auto* references = new QGroupBox(QStringLiteral("位置参照"), &form);
+    auto* references = new QGroupBox(QCoreApplication::translate("dialogs", "位置参照"), &form);
     auto* referenceRows = new QVBoxLayout(references);
     auto* xRow = new QHBoxLayout;
     auto* yRow = new QHBoxLayout;

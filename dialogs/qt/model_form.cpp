@@ -15,7 +15,7 @@ QString ControlName(int control) {
 }
 
 ModelForm::ModelForm(QWidget* parent, std::string_view caption) : QDialog(parent) {
-    setWindowTitle(Utf8Text(caption));
+    setWindowTitle(ShownText(caption));
     setModal(true);
 }
 
@@ -54,19 +54,19 @@ QLineEdit* ModelForm::AddEdit(int control, int maxLength) {
 }
 
 QLabel* ModelForm::AddLabel(int control, std::string_view text) {
-    auto* label = new QLabel(Utf8Text(text), this);
+    auto* label = new QLabel(ShownText(text), this);
     if (control != 0) label->setObjectName(ControlName(control));
     return label;
 }
 
 QCheckBox* ModelForm::AddCheck(int control, std::string_view text) {
-    auto* check = new QCheckBox(Utf8Text(text), this);
+    auto* check = new QCheckBox(ShownText(text), this);
     check->setObjectName(ControlName(control));
     return check;
 }
 
 QRadioButton* ModelForm::AddRadio(int control, std::string_view text) {
-    auto* radio = new QRadioButton(Utf8Text(text), this);
+    auto* radio = new QRadioButton(ShownText(text), this);
     radio->setObjectName(ControlName(control));
     return radio;
 }
@@ -79,7 +79,7 @@ QLabel* ModelForm::AddBuddyLabel(std::string_view text, QWidget* buddy) {
 
 QGroupBox* ModelForm::AddRadioGroup(
     std::string_view title, std::initializer_list<std::pair<int, std::string_view>> radios) {
-    auto* group = new QGroupBox(Utf8Text(title), this);
+    auto* group = new QGroupBox(ShownText(title), this);
     auto* row = new QHBoxLayout(group);
     for (auto [control, text] : radios) row->addWidget(AddRadio(control, text));
     return group;
@@ -92,7 +92,7 @@ QComboBox* ModelForm::AddCombo(int control) {
 }
 
 QPushButton* ModelForm::AddButton(int control, std::string_view text) {
-    auto* button = new QPushButton(Utf8Text(text), this);
+    auto* button = new QPushButton(ShownText(text), this);
     button->setObjectName(ControlName(control));
     button->setAutoDefault(false);
     return button;

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "platform/dialog_model.h"
+#include "platform/translation.h"
 
 namespace vexo {
 
@@ -38,6 +39,11 @@ inline QString Utf8Text(std::string_view text) {
 }
 inline std::string Utf8Of(const QString& text) {
     return text.toStdString();
+}
+// A text of the program (a caption, a label, a button) as the user reads it:
+// its translation in the interface's language.
+inline QString ShownText(std::string_view text) {
+    return QString::fromStdString(Tr("dialogs", text));
 }
 
 // The control numbers of the buttons that end a dialog.

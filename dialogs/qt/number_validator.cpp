@@ -1,6 +1,7 @@
 // Number field validation at typing and at OK.
 #include "dialogs/qt/number_validator.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <vector>
@@ -67,7 +68,7 @@ void ShowRangeMessage(QWidget& form, const std::string& text) {
             {"エラー", text, MessageIcon::Warning, MessageButtons::Ok, MessageResult::Ok, false});
         return;
     }
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("エラー"), Utf8Text(text),
+    auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("dialogs", "エラー"), Utf8Text(text),
                                 QMessageBox::Ok, &form);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

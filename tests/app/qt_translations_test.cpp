@@ -1,6 +1,5 @@
-// Qt's own dialogs speak the user's language, and Japanese, the program's,
-// where Qt has no translation for the locale. The suite runs under
-// LANG=ja_JP.UTF-8, set before the application starts.
+// Qt's own dialogs speak the language of the program's interface. The suite
+// runs under LANG=ja_JP.UTF-8, set before the application starts.
 #include "app/qt_translations.h"
 
 #include <gtest/gtest.h>
@@ -40,8 +39,8 @@ QStringList SaveDialogButtons() {
 // Installs the translation for `locale` for the length of one check.
 class Installed {
   public:
-    explicit Installed(const QLocale& locale)
-        : file(InstallQtTranslations(*QCoreApplication::instance(), locale)) {}
+    explicit Installed(TextLanguage language)
+        : file(InstallQtTranslations(*QCoreApplication::instance(), language)) {}
     ~Installed() {
         for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
             QCoreApplication::removeTranslator(t);
@@ -55,30 +54,19 @@ TEST(QtTranslations, TheFileDialogsButtonsAreJapaneseUnderAJapaneseLocale) {
     ASSERT_EQ(QLocale::system().language(), QLocale::Japanese);
     const QStringList english = SaveDialogButtons();
     ASSERT_TRUE(english.contains("Cancel"));
-    Installed installed(QLocale::system());
+    Installed installed(MessageLanguage());
     EXPECT_EQ(installed.file, "qtbase_ja.qm");
     const QStringList japanese = SaveDialogButtons();
     EXPECT_TRUE(japanese.contains("キャンセル")) << japanese.join(", ").toStdString();
     EXPECT_TRUE(japanese.contains("保存(&S)")) << japanese.join(", ").toStdString();
 }
 
-TEST(QtTranslations, EachLocaleGetsItsOwnAndOneWithoutTranslationGetsJapanese) {
-    const struct {
-        QLocale locale;
-        const char* file;
-        const char* cancel;
-    } cases[] = {
-        {QLocale(QLocale::German, QLocale::Germany), "qtbase_de.qm", "Abbrechen"},
-        {QLocale(QLocale::English, QLocale::UnitedStates), "qtbase_en.qm", "Cancel"},
-        {QLocale::c(), "qtbase_ja.qm", "キャンセル"},
-        {QLocale(QLocale::Swahili, QLocale::Kenya), "qtbase_ja.qm", "キャンセル"},
-    };
-    for (const auto& c : cases) {
-        Installed installed(c.locale);
-        EXPECT_EQ(installed.file, c.file) << c.locale.name().toStdString();
-        EXPECT_TRUE(SaveDialogButtons().contains(QString::fromUtf8(c.cancel)))
-            << c.locale.name().toStdString();
-    }
+TEST(QtTranslations, TheEnglishInterfaceGetsQtsEnglishTexts) {
+    Installed installed(TextLanguage::English);
+    EXPECT_EQ(installed.file, "qtbase_en.qm");
+    const QStringList buttons = SaveDialogButtons();
+    EXPECT_TRUE(buttons.contains("Cancel")) << buttons.join(", ").toStdString();
+    EXPECT_FALSE(buttons.contains("キャンセル")) << buttons.join(", ").toStdString();
 }
 
 }  // namespace
