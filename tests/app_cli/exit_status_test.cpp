@@ -61,21 +61,37 @@ TEST(ExitStatus, NoDisplayIsNeededToBeToldHowToUseIt) {
     EXPECT_EQ(FirstLine(version.out), "vexowin 1.5");
     EXPECT_EQ(version.out.find("\nQt 6."), FirstLine(version.out).size()) << version.out;
 
-    const ProgramResult bogus = RunWithoutDisplay(dir, "--bogus");
-    EXPECT_EQ(bogus.status, 2);
-    EXPECT_EQ(bogus.out, "");
-    EXPECT_EQ(bogus.err, "vexowin: 不明なオプションです: '--bogus'\n詳しくは vexowin --help\n");
-    const ProgramResult missing = RunWithoutDisplay(dir, "--export");
-    EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.err,
-              "vexowin: オプション '--export' には値が要ります\n詳しくは vexowin --help\n");
+    // The messages speak the locale's language (English under "C"); the exit
+    // statuses are the same in both.
+    const struct {
+        const char* environment;
+        const char* unknown;
+        const char* noValue;
+        const char* noDisplay;
+    } languages[] = {
+        {"LANG=ja_JP.UTF-8", "vexowin: 不明なオプションです: '--bogus'\n詳しくは vexowin --help\n",
+         "vexowin: オプション '--export' には値が要ります\n詳しくは vexowin --help\n",
+         "vexowin: 画面がないのでウィンドウを開けません"},
+        {"LANG=C", "vexowin: unknown option: '--bogus'\nSee vexowin --help for more\n",
+         "vexowin: option '--export' needs a value\nSee vexowin --help for more\n",
+         "vexowin: cannot open a window without a display"},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.environment);
+        const ProgramResult bogus = RunWithoutDisplay(dir, "--bogus", language.environment);
+        EXPECT_EQ(bogus.status, 2);
+        EXPECT_EQ(bogus.out, "");
+        EXPECT_EQ(bogus.err, language.unknown);
+        const ProgramResult missing = RunWithoutDisplay(dir, "--export", language.environment);
+        EXPECT_EQ(missing.status, 2);
+        EXPECT_EQ(missing.err, language.noValue);
 
-    // A window asked for without a display says so and ends; Qt is never
-    // left to abort the process.
-    const ProgramResult window = RunWithoutDisplay(dir, "-- -file.vxp");
-    EXPECT_EQ(window.status, 1);
-    EXPECT_EQ(window.err.rfind("vexowin: 画面がないのでウィンドウを開けません", 0), 0u)
-        << window.err;
+        // A window asked for without a display says so and ends; Qt is never
+        // left to abort the process.
+        const ProgramResult window = RunWithoutDisplay(dir, "-- -file.vxp", language.environment);
+        EXPECT_EQ(window.status, 1);
+        EXPECT_EQ(window.err.rfind(language.noDisplay, 0), 0u) << window.err;
+    }
 }
 
 // A graph with 60 entries of a data file: the entries after the 50th are

@@ -41,6 +41,10 @@ struct ProgramEnd {
 inline ProgramEnd RunProgram(const std::string& binary, const ProgramRun& run) {
     const pid_t child = ::fork();
     if (child == 0) {
+        // Messages in Japanese, the program's own language, unless the run says otherwise.
+        ::setenv("LANG", "ja_JP.UTF-8", 1);
+        ::unsetenv("LC_ALL");
+        ::unsetenv("LC_MESSAGES");
         for (const auto& [name, value] : run.environment) ::setenv(name.c_str(), value.c_str(), 1);
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         for (const auto& [resource, limit] : run.limits) {

@@ -70,7 +70,10 @@ def start_program(vexowin, home, address, *arguments):
                        XDG_DATA_HOME=os.path.join(home, "data"),
                        XDG_DATA_DIRS=os.path.join(home, "system"),
                        XDG_CONFIG_HOME=os.path.join(home, "config"),
-                       QT_QPA_PLATFORM="offscreen")
+                       QT_QPA_PLATFORM="offscreen",
+                       LANG="ja_JP.UTF-8")  # messages in the program's own language
+    for name in ("LC_ALL", "LC_MESSAGES"):
+        environment.pop(name, None)
     return subprocess.Popen([vexowin, "-Embedding", *arguments], cwd=home, env=environment,
                             stderr=subprocess.PIPE)
 

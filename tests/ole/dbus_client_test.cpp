@@ -104,6 +104,10 @@ class Instance {
         environment.insert("XDG_DATA_DIRS", QString::fromStdString(home / "system"));
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home / "config"));
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        // Messages in Japanese, the program's own language.
+        environment.insert("LANG", "ja_JP.UTF-8");
+        environment.remove("LC_ALL");
+        environment.remove("LC_MESSAGES");
         process.setProcessEnvironment(environment);
         // Without a TempDir setting data blocks go to the current directory.
         process.setWorkingDirectory(QString::fromStdString(home.path()));
