@@ -128,10 +128,9 @@ int RunExternalFirst(Services& services, DataEntry& entry, std::span<const doubl
         entry.recomputePending = 0;
     }
     if (!entry.resultValid) {
-        ShowError(
-            services, "エラー",
-            Arg(Tr("analysis", "%1の %2 に失敗しました"),
-                {EntryTitle(entry), Cp932ToUtf8(entry.analysisName.view())}));
+        ShowError(services, "エラー",
+                  Arg(Tr("analysis", "%1の %2 に失敗しました"),
+                      {EntryTitle(entry), Cp932ToUtf8(entry.analysisName.view())}));
         return -1;
     }
     int count = static_cast<int>(std::min(x.size(), y.size()));

@@ -14,7 +14,8 @@ std::string EntryTitle(const DataEntry& entry) {
 
 void ReportFitFailure(DataEntry& entry, Services& services) {
     if (!entry.recomputePending) return;
-    ShowError(services, "エラー", Arg(Tr("analysis", "%1の最小二乗に失敗しました"), {EntryTitle(entry)}));
+    ShowError(services, "エラー",
+              Arg(Tr("analysis", "%1の最小二乗に失敗しました"), {EntryTitle(entry)}));
     entry.recomputePending = 0;
 }
 

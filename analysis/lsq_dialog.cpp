@@ -13,7 +13,8 @@ LsqDialog LsqDialog::From(const DataEntry& entry, Kind kind) {
     LsqDialog dialog;
     dialog.kind = kind;
     if (kind == Kind::Polynomial) {
-        for (int d = 0; d <= 9; ++d) dialog.degreeItems.push_back(Arg(Tr("analysis", "%1次"), {std::to_string(d)}));
+        for (int d = 0; d <= 9; ++d)
+            dialog.degreeItems.push_back(Arg(Tr("analysis", "%1次"), {std::to_string(d)}));
         dialog.degreeIndex = std::clamp<int>(entry.degree, 0, 9);
     } else {
         dialog.degreeItems = {Arg(Tr("analysis", "%1次"), {"1"})};

@@ -9,8 +9,8 @@
 #include "analysis/curve_sampler.h"
 #include "analysis/fit_messages.h"
 #include "platform/services.h"
-#include "spline/knot_spline.h"
 #include "platform/translation.h"
+#include "spline/knot_spline.h"
 
 namespace vexo {
 namespace {
@@ -132,10 +132,9 @@ std::optional<std::vector<double>> ComputeSplineCurve(DataEntry& entry, std::spa
     entry.resultValid = 0;
     std::vector<double> block;
     if (!ComputeCurve(entry, x, y, xAxis, yAxis, splineType, services, block)) {
-        ShowError(
-            services, "エラー",
-            Arg(Tr("analysis", "%1のSpline補間に失敗しました(%2)"),
-                {EntryTitle(entry), std::to_string(splineType)}));
+        ShowError(services, "エラー",
+                  Arg(Tr("analysis", "%1のSpline補間に失敗しました(%2)"),
+                      {EntryTitle(entry), std::to_string(splineType)}));
         return std::nullopt;
     }
     entry.resultValid = 1;

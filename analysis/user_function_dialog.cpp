@@ -50,8 +50,9 @@ std::optional<NumberField> UserFunctionDialog::Number(int control) {
     if (control == 796) return NumberField{"許容誤差(%)", DecimalRange(-100, 100)};
     const int k = control - 787;
     if (k < 0 || k >= kConstantCount) return std::nullopt;
-    return NumberField{Arg(Tr("analysis", "%1 の初期値"), {std::string(1, static_cast<char>('a' + k))}),
-                       DecimalRange(-kMaxDialogValue, kMaxDialogValue)};
+    return NumberField{
+        Arg(Tr("analysis", "%1 の初期値"), {std::string(1, static_cast<char>('a' + k))}),
+        DecimalRange(-kMaxDialogValue, kMaxDialogValue)};
 }
 
 }  // namespace vexo

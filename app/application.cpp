@@ -5,18 +5,18 @@
 
 #include <clocale>
 
+#include "app/interface_language.h"
 #include "app/main_window.h"
 #include "app/program_paths.h"
 #include "app/qt_services.h"
-#include "app/interface_language.h"
 #include "app/window_placement.h"
 #include "dialogs/qt/axis_and_entry_forms.h"
 #include "dialogs/qt/dialog_qt_forms.h"
 #include "dialogs/qt/model_form.h"
 #include "dialogs/settings.h"
 #include "platform/file_paths.h"
-#include "render/qt/qt_fonts.h"
 #include "platform/translation.h"
+#include "render/qt/qt_fonts.h"
 
 namespace vexo {
 namespace {

@@ -16,11 +16,10 @@
 #include "app/command_options.h"
 #include "app/command_session.h"
 #include "app/export.h"
+#include "app/language_choice.h"
 #include "app/process_signals.h"
 #include "app/report.h"
-#include "app/language_choice.h"
 #include "app/usage_text.h"
-#include "platform/translation.h"
 #include "expr/value_transformer.h"
 #include "files/combined_file.h"
 #include "files/data_blocks.h"
@@ -29,6 +28,7 @@
 #include "platform/file_io.h"
 #include "platform/file_messages.h"
 #include "platform/file_paths.h"
+#include "platform/translation.h"
 #include "render/qt/qt_fonts.h"
 
 namespace vexo {

@@ -72,9 +72,10 @@ void WaitForTheUser(const std::string& file, QWidget* owner) {
     QMessageBox box(owner);
     box.setIcon(QMessageBox::Information);
     box.setWindowTitle(QStringLiteral("VexoWin"));
-    box.setText(QCoreApplication::translate("app", "「%1」をエディタで開きました。\n"
-                               "保存するたびにグラフを描き直します。"
-                               "編集が終わったら［編集終了］を押してください。")
+    box.setText(QCoreApplication::translate("app",
+                                            "「%1」をエディタで開きました。\n"
+                                            "保存するたびにグラフを描き直します。"
+                                            "編集が終わったら［編集終了］を押してください。")
                     .arg(QFileInfo(Q(file)).fileName()));
     box.addButton(QCoreApplication::translate("app", "編集終了"), QMessageBox::AcceptRole);
     box.setEnabled(true);  // its owner is disabled

@@ -25,11 +25,11 @@
 #include "platform/file_io.h"
 #include "platform/file_messages.h"
 #include "platform/services.h"
+#include "platform/translation.h"
 #include "render/painting.h"
 #include "render/qt/png_encoder.h"
 #include "render/qt/qt_surface.h"
 #include "render/qt/qt_text_measurer.h"
-#include "platform/translation.h"
 
 namespace vexo {
 namespace {

@@ -1,8 +1,8 @@
 // The font-and-colour chooser and the conversions between font records and QFont.
 #include "app/font_colour_dialog.h"
 
-#include <QCoreApplication>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontDialog>

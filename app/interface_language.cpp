@@ -41,7 +41,8 @@ bool InstallProgramTexts(TextLanguage language) {
 
 void InstallInterfaceTranslations(QCoreApplication& app, TextLanguage language) {
     InstallProgramTexts(language);
-    if (InstalledLanguage() == TextLanguage::English) QCoreApplication::installTranslator(&Catalogue());
+    if (InstalledLanguage() == TextLanguage::English)
+        QCoreApplication::installTranslator(&Catalogue());
     InstallQtTranslations(app, language);
 }
 

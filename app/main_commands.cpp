@@ -28,8 +28,8 @@
 #include "edit/image_editor.h"
 #include "gra/pictor.h"
 #include "ole/embedding_server.h"
-#include "platform/file_messages.h"
 #include "platform/file_io.h"
+#include "platform/file_messages.h"
 #include "platform/file_paths.h"
 #include "platform/translation.h"
 

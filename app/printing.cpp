@@ -1,9 +1,9 @@
 // The print job, the printer setup and the abort dialog.
 #include "app/printing.h"
 
-#include <QCoreApplication>
 #include <QAbstractPrintDialog>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPageSetupDialog>

@@ -105,11 +105,13 @@ class SaveDialog final : public QFileDialog {
         if (!files.isEmpty()) {
             QFileInfo info(files.front());
             if (request_.pathMustExist && !info.dir().exists()) {
-                Refuse(QCoreApplication::translate("app", "%1\nフォルダが見つかりません。").arg(info.absolutePath()));
+                Refuse(QCoreApplication::translate("app", "%1\nフォルダが見つかりません。")
+                           .arg(info.absolutePath()));
                 return;
             }
             if (request_.noReadOnlyReturn && info.exists() && !info.isWritable()) {
-                Refuse(QCoreApplication::translate("app", "%1\nは読み取り専用です。別の名前を指定してください。")
+                Refuse(QCoreApplication::translate(
+                           "app", "%1\nは読み取り専用です。別の名前を指定してください。")
                            .arg(info.fileName()));
                 return;
             }

@@ -16,9 +16,9 @@
 #include "platform/encoding.h"
 #include "platform/file_messages.h"
 #include "platform/file_paths.h"
+#include "platform/translation.h"
 #include "render/axis_scaling.h"
 #include "render/field_codes.h"
-#include "platform/translation.h"
 
 namespace vexo {
 namespace {
@@ -107,7 +107,8 @@ void DataFileCommands::CloseDataFiles() {
     int count = 0;
     for (bool flag : chosen) count += flag ? 1 : 0;
     if (count == 0) return;
-    const std::string text = Arg(Tr("dialogs", "%1個のファイルをCloseします"), {std::to_string(count)});
+    const std::string text =
+        Arg(Tr("dialogs", "%1個のファイルをCloseします"), {std::to_string(count)});
     const MessageResult answer = services_.ShowMessage(
         {"VexoWin", text, MessageIcon::Question, MessageButtons::YesNo, MessageResult::Yes});
     if (answer != MessageResult::Yes) return;

@@ -9,9 +9,9 @@
 #include "platform/encoding.h"
 #include "platform/millimetre_text.h"
 #include "platform/services.h"
+#include "platform/translation.h"
 #include "surface/surface.h"
 #include "surface/text_measurer.h"
-#include "platform/translation.h"
 
 namespace vexo {
 namespace {

@@ -236,7 +236,9 @@ int NewDataEntry(Graph& graph, Services& services, std::string_view fileName,
         return index;
     }
     if (graph.entryCount() >= kMaxEntries) {
-        ShowError(services, "エラー", Arg(Tr("document", "%1個以上のファイルは開けません"), {std::to_string(kMaxEntries)}));
+        ShowError(
+            services, "エラー",
+            Arg(Tr("document", "%1個以上のファイルは開けません"), {std::to_string(kMaxEntries)}));
         return -1;
     }
     std::unique_ptr<DataEntry> entry(new (std::nothrow) DataEntry);

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/translation.h"
 #include "render/annotation_geometry.h"
 #include "render/axis_scaling.h"
-#include "platform/translation.h"
 
 namespace vexo {
 namespace {

@@ -220,7 +220,8 @@ BlockFate OpenTarget(Services& services, std::string_view name,
         if (date && LastWriteDate(target.native) == date) return BlockFate::Present;
         if (!quiet) {
             MessageRequest ask{"確認",
-                               Arg(Tr("files", "%1は、存在しています\n上書きしますか"), {Cp932ToUtf8(target.record)}),
+                               Arg(Tr("files", "%1は、存在しています\n上書きしますか"),
+                                   {Cp932ToUtf8(target.record)}),
                                MessageIcon::Question,
                                MessageButtons::YesNo,
                                MessageResult::No,

@@ -39,8 +39,9 @@ void AskForDirectory(Services& services, const std::string& title, std::string& 
     if (!result.chosen) return;
     const std::optional<std::string> record = RecordPath(result.directory);
     if (!record) {
-        ShowError(services, "エラー",
-                  Arg(Tr("files", "ファイル名に使えない文字が含まれています。(%1)"), {result.directory}));
+        ShowError(
+            services, "エラー",
+            Arg(Tr("files", "ファイル名に使えない文字が含まれています。(%1)"), {result.directory}));
         return;
     }
     directory = WithSeparator(*record);

@@ -21,8 +21,8 @@
 #include "platform/file_messages.h"
 #include "platform/file_paths.h"
 #include "platform/services.h"
-#include "render/axis_scaling.h"
 #include "platform/translation.h"
+#include "render/axis_scaling.h"
 
 namespace vexo {
 namespace {

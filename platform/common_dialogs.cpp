@@ -15,7 +15,8 @@ void WarnChooserFailure(Services& services, std::uint32_t extendedError) {
     if (extendedError == 0) return;  // a plain cancel says nothing
     char code[16];
     std::snprintf(code, sizeof code, "%x", extendedError);
-    ShowError(services, "Warning", Arg(Tr("platform", "GetOpenFileName でエラー #%1 が発生しました"), {code}));
+    ShowError(services, "Warning",
+              Arg(Tr("platform", "GetOpenFileName でエラー #%1 が発生しました"), {code}));
 }
 
 // `text` holds %1 where the name goes.

@@ -138,11 +138,12 @@ NumberState CheckNumberText(std::string_view text, const NumberRange& range) {
 
 std::string NumberRangeMessage(const NumberField& field) {
     const bool integer = field.range.kind == NumberKind::Integer;
-    const char* text = field.range.autoText
-                           ? (integer ? "「%1」には %2 ～ %3 の整数（または auto）を入力してください。"
-                                      : "「%1」には %2 ～ %3 の数値（または auto）を入力してください。")
-                           : (integer ? "「%1」には %2 ～ %3 の整数を入力してください。"
-                                      : "「%1」には %2 ～ %3 の数値を入力してください。");
+    const char* text =
+        field.range.autoText
+            ? (integer ? "「%1」には %2 ～ %3 の整数（または auto）を入力してください。"
+                       : "「%1」には %2 ～ %3 の数値（または auto）を入力してください。")
+            : (integer ? "「%1」には %2 ～ %3 の整数を入力してください。"
+                       : "「%1」には %2 ～ %3 の数値を入力してください。");
     return Arg(Tr("platform", text), {Tr("dialogs", field.name), RangeNumberText(field.range.low),
                                       RangeNumberText(field.range.high)});
 }

@@ -13,11 +13,13 @@ namespace vexo {
 
 // The subsystems' contexts of the catalogue, one per folder of the program.
 inline constexpr std::string_view kTextContexts[] = {
-    "app", "dialogs", "analysis", "edit", "graphset", "platform", "render", "document", "files", "gra", "surface", "ole", "unreg"};
+    "app",      "dialogs", "analysis", "edit",    "graphset", "platform", "render",
+    "document", "files",   "gra",      "surface", "ole",      "unreg"};
 
 // Looks `source` up in `context`; returns the translation, or an empty text
 // when the catalogue has none.
-using TextTranslator = std::function<std::string(std::string_view context, std::string_view source)>;
+using TextTranslator =
+    std::function<std::string(std::string_view context, std::string_view source)>;
 
 // Installs `translator` for every later Tr (an empty one: the source texts).
 void SetTextTranslator(TextTranslator translator);

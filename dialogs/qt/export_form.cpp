@@ -2,8 +2,8 @@
 // resolution and graph choices sit in the same dialog as the file name.
 #include "dialogs/qt/export_form.h"
 
-#include <QCoreApplication>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -41,12 +41,15 @@ ExportControls AddExportControls(QFileDialog& dialog, const ExportDialog& model)
     controls.dpi->setRange(kMinExportDpi, kMaxExportDpi);
     controls.dpi->setSuffix(QStringLiteral(" dpi"));
     controls.dpi->setValue(model.dpi);
-    auto* dpiLabel = new QLabel(QCoreApplication::translate("dialogs", "PNGの解像度(&R):"), &dialog);
+    auto* dpiLabel =
+        new QLabel(QCoreApplication::translate("dialogs", "PNGの解像度(&R):"), &dialog);
     dpiLabel->setBuddy(controls.dpi);
 
-    controls.current = new QRadioButton(QCoreApplication::translate("dialogs", "現在のグラフ(&C)"), &dialog);
+    controls.current =
+        new QRadioButton(QCoreApplication::translate("dialogs", "現在のグラフ(&C)"), &dialog);
     controls.current->setObjectName(kExportCurrentName);
-    controls.all = new QRadioButton(QCoreApplication::translate("dialogs", "すべてのグラフ(&A)"), &dialog);
+    controls.all =
+        new QRadioButton(QCoreApplication::translate("dialogs", "すべてのグラフ(&A)"), &dialog);
     controls.all->setObjectName(kExportAllName);
     auto* group = new QButtonGroup(&dialog);
     group->addButton(controls.current);
@@ -63,7 +66,9 @@ ExportControls AddExportControls(QFileDialog& dialog, const ExportDialog& model)
         const int row = grid->rowCount();
         grid->addWidget(dpiLabel, row, 0);
         grid->addWidget(controls.dpi, row, 1);
-        grid->addWidget(new QLabel(QCoreApplication::translate("dialogs", "出力するグラフ:"), &dialog), row + 1, 0);
+        grid->addWidget(
+            new QLabel(QCoreApplication::translate("dialogs", "出力するグラフ:"), &dialog), row + 1,
+            0);
         grid->addLayout(graphs, row + 1, 1);
     }
     return controls;

@@ -68,8 +68,9 @@ void ShowRangeMessage(QWidget& form, const std::string& text) {
             {"エラー", text, MessageIcon::Warning, MessageButtons::Ok, MessageResult::Ok, false});
         return;
     }
-    auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("dialogs", "エラー"), Utf8Text(text),
-                                QMessageBox::Ok, &form);
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("dialogs", "エラー"),
+                        Utf8Text(text), QMessageBox::Ok, &form);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
@@ -77,8 +78,8 @@ void ShowRangeMessage(QWidget& form, const std::string& text) {
 void CheckNumberAtOk(ModelForm& form, QLineEdit& edit, NumberField field) {
     edit.setValidator(new NumberValidator(&edit, field.range));
     // Found by its name: the class has no meta-object of its own to cast by.
-    auto* checks = static_cast<NumberFieldChecks*>(form.findChild<QObject*>(
-        NumberFieldChecks::kName, Qt::FindDirectChildrenOnly));
+    auto* checks = static_cast<NumberFieldChecks*>(
+        form.findChild<QObject*>(NumberFieldChecks::kName, Qt::FindDirectChildrenOnly));
     if (checks == nullptr) checks = new NumberFieldChecks(form);
     checks->Add(edit, std::move(field));
 }

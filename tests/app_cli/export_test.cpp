@@ -207,8 +207,9 @@ TEST(Export, BadRequestsFailAndLeaveTheOutputAlone) {
 // The binary on files the test writes: exit status, output, messages (in
 // Japanese, the program's own language).
 int RunBinary(const std::string& arguments, const std::string& errorFile) {
-    const std::string command = std::string("LANG=ja_JP.UTF-8 LC_ALL= LC_MESSAGES= QT_QPA_PLATFORM=offscreen '") + VEXOWIN_BINARY + "' " +
-                                arguments + " >/dev/null 2>'" + errorFile + "'";
+    const std::string command =
+        std::string("LANG=ja_JP.UTF-8 LC_ALL= LC_MESSAGES= QT_QPA_PLATFORM=offscreen '") +
+        VEXOWIN_BINARY + "' " + arguments + " >/dev/null 2>'" + errorFile + "'";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
