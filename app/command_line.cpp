@@ -82,7 +82,8 @@ int RunConvert(const CommandOptions& args) {
     for (const auto& graph : set.Graphs()) {
         if (graph->dataIncomplete || (withData && !CarriesAllData(*graph))) {
             ShowError(session.services, "エラー",
-                      "データの一部を読み込めなかったので、変換しません: " + args.file);
+                      Arg(Tr("app", "データの一部を読み込めなかったので、変換しません: %1"),
+                          {args.file}));
             return 1;
         }
     }
@@ -201,7 +202,7 @@ std::optional<int> RunCommandLine(int argc, char** argv, WindowStart& start) {
     } catch (const std::exception& error) {
         // Whatever the library throws ends the command with its message; the
         // session (and its folder) has gone with the unwinding.
-        std::cerr << "エラー: " << error.what() << '\n';
+        std::cerr << Tr("app", "エラー") << ": " << error.what() << '\n';
         return 1;
     }
 }

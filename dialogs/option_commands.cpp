@@ -12,6 +12,7 @@
 #include "platform/common_dialogs.h"
 #include "platform/encoding.h"
 #include "platform/file_messages.h"
+#include "platform/translation.h"
 
 namespace vexo {
 namespace {
@@ -58,8 +59,8 @@ OptionEffect SaveSettingsCommand(const Settings& settings, Services& services) {
 // The recovery copies' interval in seconds, 0 … kMaxRecoveryInterval.
 OptionEffect SetRecoveryInterval(Settings& settings, Services& services) {
     std::string text = std::to_string(settings.recoveryInterval);
-    const std::string prompt =
-        "復元コピーを作る間隔 (0～" + std::to_string(kMaxRecoveryInterval) + " 秒、0 で作らない)";
+    const std::string prompt = Arg(Tr("dialogs", "復元コピーを作る間隔 (0～%1 秒、0 で作らない)"),
+                                   {std::to_string(kMaxRecoveryInterval)});
     if (InputText(services, text, Utf8ToCp932(prompt).value_or(""),
                   Utf8ToCp932("復元コピーの間隔").value_or(""), 8) != 1)
         return kNothing;

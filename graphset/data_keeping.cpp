@@ -12,6 +12,7 @@
 #include "platform/file_messages.h"
 #include "platform/file_paths.h"
 #include "platform/services.h"
+#include "platform/translation.h"
 
 namespace vexo {
 namespace {
@@ -25,10 +26,11 @@ std::string OnlyExtractedText(const std::vector<std::string>& files, std::string
     std::string names;
     for (const std::string& file : files)
         names += (names.empty() ? "" : ", ") + Cp932ToUtf8(SplitPath(file).title);
-    return "データファイルが一時フォルダにしかありません。終了すると失われます。\n"
-           "はい: データと共に保存します\n"
-           "いいえ: " +
-           names + " を " + Cp932ToUtf8(DirectoryOf(path)) + " にコピーします";
+    return Arg(Tr("graphset",
+                  "データファイルが一時フォルダにしかありません。終了すると失われます。\n"
+                  "はい: データと共に保存します\n"
+                  "いいえ: %1 を %2 にコピーします"),
+               {names, Cp932ToUtf8(DirectoryOf(path))});
 }
 
 // The files of `graphs` that lie in `folder`, each once.
@@ -77,8 +79,10 @@ bool CopyBeside(std::span<Graph* const> graphs, const std::vector<std::string>& 
     for (const std::string& file : files) {
         const std::string copy = folder + SplitPath(file).title;
         if (FileExists(NativePath(copy))) {
-            MessageRequest ask{"確認", Cp932ToUtf8(copy) + "は、存在しています\n上書きしますか",
-                               MessageIcon::Question, MessageButtons::YesNo, MessageResult::No};
+            MessageRequest ask{
+                "確認",
+                Arg(Tr("graphset", "%1は、存在しています\n上書きしますか"), {Cp932ToUtf8(copy)}),
+                MessageIcon::Question, MessageButtons::YesNo, MessageResult::No};
             if (services.ShowMessage(ask) != MessageResult::Yes) return false;
         }
         if (const int code = CopyFile(file, copy)) {

@@ -14,6 +14,11 @@
         <translation>The file name holds characters that cannot be used. (%1)</translation>
     </message>
     <message>
+        <source>データの一部を読み込めなかったので、変換しません: %1</source>
+        <extracomment>app/command_line.cpp</extracomment>
+        <translation>Part of the data could not be read, so nothing is converted: %1</translation>
+    </message>
+    <message>
         <source>vexowin: 画面がないのでウィンドウを開けません ($DISPLAY も $WAYLAND_DISPLAY も空です)。画面なしで使えるのは --export, --report, --convert です</source>
         <extracomment>app/command_line.cpp</extracomment>
         <translation>vexowin: cannot open a window without a display ($DISPLAY and $WAYLAND_DISPLAY are both empty). Without a display, use --export, --report or --convert</translation>
@@ -427,6 +432,11 @@
         <source>データファイルを監視(&amp;W)</source>
         <extracomment>app/command_table.cpp</extracomment>
         <translation>&amp;Watch Data Files</translation>
+    </message>
+    <message>
+        <source>復元コピーの間隔(&amp;R)...</source>
+        <extracomment>app/command_table.cpp</extracomment>
+        <translation>&amp;Recovery Copy Interval...</translation>
     </message>
     <message>
         <source>スナップ(&amp;G)</source>
@@ -970,6 +980,26 @@ Please choose an editor that opens a window (gedit, kate, mousepad, …) with �
         <translation>All Files (*)</translation>
     </message>
     <message>
+        <source>復元コピーを作る間隔 (0～%1 秒、0 で作らない)</source>
+        <extracomment>dialogs/option_commands.cpp</extracomment>
+        <translation>Interval between recovery copies (0 to %1 seconds, 0: none)</translation>
+    </message>
+    <message>
+        <source>復元コピーの間隔</source>
+        <extracomment>dialogs/option_commands.cpp</extracomment>
+        <translation>Recovery Copy Interval</translation>
+    </message>
+    <message>
+        <source>確認</source>
+        <extracomment>dialogs/option_commands.cpp, dialogs/qt/analysis_forms.cpp</extracomment>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>入力値が不正です</source>
+        <extracomment>dialogs/option_commands.cpp</extracomment>
+        <translation>The value entered is not valid</translation>
+    </message>
+    <message>
         <source>先頭スキップ</source>
         <extracomment>dialogs/qt/entry_dialog_form.cpp, dialogs/reading_details_dialog.cpp</extracomment>
         <translation>Skip at start</translation>
@@ -998,6 +1028,16 @@ Please choose an editor that opens a window (gedit, kate, mousepad, …) with �
         <source>棒グラフ始点</source>
         <extracomment>dialogs/qt/entry_dialog_form.cpp, dialogs/reading_details_dialog.cpp</extracomment>
         <translation>Bar base</translation>
+    </message>
+    <message>
+        <source>復元</source>
+        <extracomment>dialogs/qt/recovery_form.cpp, dialogs/recovery_dialog.h</extracomment>
+        <translation>Recover</translation>
+    </message>
+    <message>
+        <source>保存されていない変更の復元コピーが残っています。</source>
+        <extracomment>dialogs/recovery_dialog.h</extracomment>
+        <translation>Recovery copies of unsaved changes were found.</translation>
     </message>
     <message>
         <source>矢印の描き方</source>
@@ -1143,11 +1183,6 @@ Please choose an editor that opens a window (gedit, kate, mousepad, …) with �
         <source>グラフ描画範囲外を考慮</source>
         <extracomment>dialogs/qt/analysis_forms.cpp</extracomment>
         <translation>Include points outside the plotted range</translation>
-    </message>
-    <message>
-        <source>確認</source>
-        <extracomment>dialogs/qt/analysis_forms.cpp</extracomment>
-        <translation>Confirm</translation>
     </message>
     <message>
         <source>消去(&amp;D)</source>
@@ -1563,6 +1598,16 @@ Please choose an editor that opens a window (gedit, kate, mousepad, …) with �
         <source>4～6</source>
         <extracomment>dialogs/qt/peak_fit_form.cpp</extracomment>
         <translation>4 to 6</translation>
+    </message>
+    <message>
+        <source>破棄</source>
+        <extracomment>dialogs/qt/recovery_form.cpp</extracomment>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>後で</source>
+        <extracomment>dialogs/qt/recovery_form.cpp</extracomment>
+        <translation>Later</translation>
     </message>
     <message>
         <source>線幅 (mm):</source>
@@ -2004,6 +2049,36 @@ Please choose an editor that opens a window (gedit, kate, mousepad, …) with �
 <context>
     <name>graphset</name>
     <message>
+        <source>データの一部を読み込めなかったグラフがあります。
+データと共に保存すると、読み込めなかったデータは含まれません。
+保存しますか</source>
+        <extracomment>graphset/data_keeping.cpp</extracomment>
+        <translation>Part of the data of some graphs could not be read.
+Saving with the data leaves out what could not be read.
+Save anyway?</translation>
+    </message>
+    <message>
+        <source>データファイルが一時フォルダにしかありません。終了すると失われます。
+はい: データと共に保存します
+いいえ: %1 を %2 にコピーします</source>
+        <extracomment>graphset/data_keeping.cpp</extracomment>
+        <translation>Some data files exist only in the temporary folder and are lost when VexoWin ends.
+Yes: save with the data
+No: copy %1 to %2</translation>
+    </message>
+    <message>
+        <source>確認</source>
+        <extracomment>graphset/data_keeping.cpp, graphset/graph_set.cpp</extracomment>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>%1は、存在しています
+上書きしますか</source>
+        <extracomment>graphset/data_keeping.cpp</extracomment>
+        <translation>%1 already exists.
+Overwrite it?</translation>
+    </message>
+    <message>
         <source>データが変更されています</source>
         <extracomment>graphset/graph_set.cpp</extracomment>
         <translation>The Data Has Changed</translation>
@@ -2042,11 +2117,6 @@ Please choose an editor that opens a window (gedit, kate, mousepad, …) with �
         <source>すべてのﾌｧｲﾙ (*.*)</source>
         <extracomment>graphset/graph_set.cpp</extracomment>
         <translation>All Files (*.*)</translation>
-    </message>
-    <message>
-        <source>確認</source>
-        <extracomment>graphset/graph_set.cpp</extracomment>
-        <translation>Confirm</translation>
     </message>
     <message>
         <source>現在の設定をディフォルトとして保存します</source>
