@@ -1,7 +1,8 @@
 // The help contexts the program asks for and the section of the manual each
 // opens: the index, the keywords ("コマンド" for F1 in the main window,
 // "文字列の書き方" from the text dialog) and every dialog's template name (F1
-// in that dialog).
+// in that dialog). A new dialog form needs its row here and its section in the
+// manual (help/ja): the help tests name every context that reaches none.
 #pragma once
 
 #include <optional>
