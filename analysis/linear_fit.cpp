@@ -211,7 +211,8 @@ template <int... M>
 RealTerms ResidualMomentsOf(int m, const FitPoints& points, const RealTerms& d,
                             std::integer_sequence<int, M...>) {
     RealTerms out{};
-    ((m == M + 1 ? (out = ResidualMoments<M + 1>(points, d), true) : false) || ...);
+    // The fold stops at the degree that matches; its value is not needed.
+    static_cast<void>(((m == M + 1 ? (out = ResidualMoments<M + 1>(points, d), true) : false) || ...));
     return out;
 }
 
