@@ -11,6 +11,7 @@ packages=(
   qt6-translations-l10n qt6-l10n-tools
   dbus desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin
   python3-dbus python3-gi
+  debhelper dpkg-dev fakeroot lintian appstream man-db
 )
 
 missing=()

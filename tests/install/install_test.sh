@@ -35,6 +35,10 @@ check_install() {
     fail "$root: --version"
   "$root/bin/vexowin" --export "$scratch/out.png" "$share/vexowin/examples/cubic.vxp" 2>/dev/null ||
     fail "$root: export of an installed example"
+  if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$share/metainfo/org.vexowin.VexoWin.metainfo.xml" >/dev/null ||
+      fail "$root: appstreamcli validate"
+  fi
   if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$share/applications/vexowin.desktop" || fail "$root: desktop-file-validate"
   fi
