@@ -32,10 +32,13 @@ enum CommandId : int {
     kCmdWatchDataFiles = 127,  // not in the old menu: graphs follow their data files
     kCmdUndo = 130,            // not in the old menu: the undo history
     kCmdRedo = 131,
-    kCmdRecoveryInterval = 145,  // not in the old menu: the recovery copies' interval
+    kCmdRecoveryInterval = 145,   // not in the old menu: the recovery copies' interval
     kCmdLanguageAutomatic = 140,  // not in the old menu: the interface's language
     kCmdLanguageJapanese = 141,
     kCmdLanguageEnglish = 142,
+    kCmdZoomIn = 150,   // not in the old menu: the screen size a step up,
+    kCmdZoomOut = 151,  // a step down,
+    kCmdZoomFit = 152,  // and the page fitted to the window
     kCmdScreenSize = 200,
     kCmdXAxis = 201,
     kCmdYAxis = 202,

@@ -8,11 +8,18 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "app/picture_cache.h"
 #include "edit/image_editor.h"
+#include "edit/pointer_mapping.h"
 #include "graphset/graph_set.h"
 #include "render/qt/qt_surface.h"
+#include "render/screen_zoom.h"
 #include "surface/surface.h"
 
 namespace vexo {
@@ -55,6 +62,81 @@ void ImageWindow::SetBars() {
     verticalScrollBar()->setSingleStep(40);
     verticalScrollBar()->setValue(scroll_.y);
     settingBars_ = false;
+}
+
+void ImageWindow::SetScreenSize(int percent, SurfacePoint around) {
+    percent = std::clamp(percent, kMinScreenSize, kMaxScreenSize);
+    if (percent != settings_.screenSize) {
+        const SurfacePoint page = PointerToPage(InteractionMapping(), around);
+        settings_.screenSize = percent;
+        UpdateScrollRanges();
+        // Where that page point lies now, without the scroll limits of the
+        // client rectangle: the offsets move it back under `around`.
+        NullSurface mapping;
+        SetScreenMapping(mapping, ScreenDpi(), settings_, scroll_, true);
+        const SurfaceMapping m = mapping.Mapping();
+        const auto along = [](int value, int window, int viewport) {
+            return static_cast<int>(std::int64_t{value} * viewport / std::max(1, window));
+        };
+        scroll_.x = along(page.x, m.windowExt.cx, m.viewportExt.cx) - around.x;
+        scroll_.y = along(page.y, m.windowExt.cy, m.viewportExt.cy) - around.y;
+        UpdateScrollRanges();
+        Repaint();
+    }
+    if (screenSizeChanged) screenSizeChanged(settings_.screenSize);
+}
+
+void ImageWindow::ZoomSteps(int steps, std::optional<SurfacePoint> around) {
+    const SurfacePoint centre{viewport()->width() / 2, viewport()->height() / 2};
+    SetScreenSize(SteppedScreenSize(settings_.screenSize, steps), around.value_or(centre));
+}
+
+void ImageWindow::FitPage() {
+    std::vector<Graph*> shown;
+    const bool all = settings_.showAll || settings_.preview;
+    for (int i = 0; i < graphs_.Count(); ++i)
+        if (all || i == graphs_.CurrentIndex()) shown.push_back(&graphs_.At(i));
+    const SurfaceRect page = PageToFit(settings_, shown);
+    // The page's size in pixels at a screen size, through the mapping itself
+    // (its extents are whole numbers, so the size is not quite proportional).
+    const auto extentAt = [&](int percent) {
+        DisplaySettings at = settings_;
+        at.screenSize = percent;
+        NullSurface mapping;
+        SetScreenMapping(mapping, ScreenDpi(), at, {}, true);
+        const SurfaceMapping m = mapping.Mapping();
+        const auto pixels = [](int length, int window, int viewport) {
+            return static_cast<int>(std::int64_t{length} * viewport / std::max(1, window));
+        };
+        return SurfaceSize{pixels(page.right - page.left, m.windowExt.cx, m.viewportExt.cx),
+                           pixels(page.bottom - page.top, m.windowExt.cy, m.viewportExt.cy)};
+    };
+    const SurfaceSize client{viewport()->width(), viewport()->height()};
+    int percent = FittingScreenSize(settings_.screenSize, extentAt(settings_.screenSize), client);
+    for (SurfaceSize e = extentAt(percent);
+         percent > kMinScreenSize && (e.cx > client.cx || e.cy > client.cy); e = extentAt(percent))
+        --percent;
+    settings_.screenSize = percent;
+    scroll_.x = 0;
+    scroll_.y = 0;
+    UpdateScrollRanges();
+    Repaint();
+    if (screenSizeChanged) screenSizeChanged(percent);
+}
+
+void ImageWindow::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    // 120 eighths of a degree are one notch, one step; a touchpad's smaller
+    // angles add up to it.
+    wheelZoom_ += event->angleDelta().y();
+    const int steps = wheelZoom_ / 120;
+    wheelZoom_ -= steps * 120;
+    const QPoint at = event->position().toPoint();
+    if (steps != 0) ZoomSteps(steps, SurfacePoint{at.x(), at.y()});
+    event->accept();
 }
 
 void ImageWindow::Scroll(ScrollBar bar, ScrollRequest request, int thumb) {

@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <functional>
+#include <optional>
 
 #include "edit/edit_window.h"
 #include "render/painting.h"
@@ -33,6 +34,20 @@ class ImageWindow final : public QAbstractScrollArea, public EditWindow {
     void Repaint() override;
     // Recomputes the scroll maxima for the client size and sets the bars.
     void UpdateScrollRanges();
+
+    // --- Zoom: the screen size ("表示の拡大/縮小(&Z)"), never the graph files ----
+    // Sets the screen size to `percent` (held in 50 … 300), keeping the page
+    // point under client position `around` where it is; the cached pictures
+    // are replayed at the new size, not rendered again.
+    void SetScreenSize(int percent, SurfacePoint around);
+    // `steps` sizes up or down the zoom list, about `around` (the window's
+    // centre when none).
+    void ZoomSteps(int steps, std::optional<SurfacePoint> around = std::nullopt);
+    // The size at which the page (the paper, or what the shown graphs drew)
+    // fits the window, scrolled to its corner.
+    void FitPage();
+    // Told the new size after every change of it.
+    std::function<void(int percent)> screenSizeChanged;
     // One scroll request of a bar (the keys of the main window come here).
     void Scroll(ScrollBar bar, ScrollRequest request, int thumb = 0);
     const ScrollState& Scrolling() const { return scroll_; }
@@ -72,6 +87,8 @@ class ImageWindow final : public QAbstractScrollArea, public EditWindow {
     // Keys belong to the main window: the image window passes them on.
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    // Ctrl with the wheel zooms about the pointer; the wheel alone scrolls.
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     // The erase and paint of a full repaint, into the backing image.
@@ -92,6 +109,7 @@ class ImageWindow final : public QAbstractScrollArea, public EditWindow {
     bool painting_ = false;  // the backing image is being painted: no update yet
     ImageEditor* editor_ = nullptr;
     int bodyRenders_ = 0;
+    int wheelZoom_ = 0;  // Ctrl+wheel angle not yet a whole step (1/8 degrees)
 };
 
 }  // namespace vexo

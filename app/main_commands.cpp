@@ -18,6 +18,7 @@
 #include "app/printing.h"
 #include "app/qt_services.h"
 #include "app/recovery_watch.h"
+#include "app/status_bar.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/axis_dialog.h"
 #include "dialogs/data_file_commands.h"
@@ -155,6 +156,15 @@ void MainWindow::AddViewCommands() {
         vexo::InvalidatePictures();
         if (!Display().preview) Repaint();
     };
+    commands_[kCmdZoomIn] = [this] {
+        if (image_) image_->ZoomSteps(1);
+    };
+    commands_[kCmdZoomOut] = [this] {
+        if (image_) image_->ZoomSteps(-1);
+    };
+    commands_[kCmdZoomFit] = [this] {
+        if (image_) image_->FitPage();
+    };
     commands_[kCmdRedraw] = [this] {
         vexo::InvalidatePictures();
         Repaint();
@@ -236,6 +246,7 @@ void MainWindow::RunOption(int id) {
     if (effect->invalidatePictures) vexo::InvalidatePictures();
     if (effect->updateScrollRanges && image_) image_->UpdateScrollRanges();
     if (effect->repaint) Repaint();
+    if (id == kCmdScreenSize && status_) status_->SetScreenSize(Display().screenSize);
     if (recovery_ && recovery_->Keeper().Interval() != state_.settings.recoveryInterval)
         recovery_->SetInterval(state_.settings.recoveryInterval);
 }

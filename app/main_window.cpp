@@ -202,6 +202,8 @@ void MainWindow::CreateImageWindow() {
         dataFiles_->UpdateDataFiles();
     };
     image_->SetEditor(editor_.get());
+    image_->screenSizeChanged = [this](int percent) { status_->SetScreenSize(percent); };
+    status_->SetScreenSize(Display().screenSize);
     ConnectAnnotationDialogs();
     image_->show();
     LayoutClientArea();
@@ -418,7 +420,31 @@ bool MainWindow::HandleEditKey(int key, Qt::KeyboardModifiers modifiers) {
     }
 }
 
+// Ctrl++ (also Ctrl+= and the keypad's +, with or without Shift), Ctrl+- and
+// Ctrl+0: the zoom of the image window.
+bool MainWindow::RunZoomKey(int key, Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers others =
+        modifiers & ~(Qt::ShiftModifier | Qt::KeypadModifier | Qt::ControlModifier);
+    if (!(modifiers & Qt::ControlModifier) || others) return false;
+    switch (key) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            Dispatch(kCmdZoomIn);
+            return true;
+        case Qt::Key_Minus:
+        case Qt::Key_Underscore:
+            Dispatch(kCmdZoomOut);
+            return true;
+        case Qt::Key_0:
+            Dispatch(kCmdZoomFit);
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool MainWindow::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (RunZoomKey(key, modifiers)) return true;
     if (RunShortcut(key, modifiers)) return true;
     if (HandleEditKey(key, modifiers)) return true;
     switch (key) {

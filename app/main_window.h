@@ -200,6 +200,7 @@ class MainWindow final : public QMainWindow, public GraphSetView {
     // The closing question in embedding modes 1 and 3.
     int UpdateQuery();
     bool RunShortcut(int key, Qt::KeyboardModifiers modifiers);
+    bool RunZoomKey(int key, Qt::KeyboardModifiers modifiers);
     std::string StepNameOf(int id) const;
     // Tab, Enter, Esc and Delete: the image window's selection keys.
     bool HandleEditKey(int key, Qt::KeyboardModifiers modifiers);

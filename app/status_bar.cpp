@@ -12,6 +12,7 @@ namespace vexo {
 namespace {
 
 constexpr std::array<int, StatusBar::kFieldCount> kFieldCharacters = {17, 20, 40};
+constexpr int kScreenSizeCharacters = 5;  // "300%"
 
 }  // namespace
 
@@ -68,30 +69,48 @@ QString StatusBar::StatusText(int field) const {
     return texts_[static_cast<std::size_t>(field)];
 }
 
+QRect StatusBar::ScreenSizeRect() const {
+    const QRect last = FieldRect(kFieldCount - 1);
+    const int width =
+        (kScreenSizeCharacters + 1) * QFontMetrics(font()).averageCharWidth() + 8 * Border();
+    return QRect(last.right() + 1 + 8 * Border(), last.top(), width, last.height());
+}
+
+void StatusBar::SetScreenSize(int percent) {
+    screenSize_ = QStringLiteral("%1%").arg(percent);
+    QRect area = ScreenSizeRect();
+    area.setBottom(BarHeight() - 2 * Border());
+    repaint(area);
+}
+
 void StatusBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int b = Border();
     const QPalette& colours = palette();
     painter.fillRect(0, 0, width(), b, colours.color(QPalette::WindowText));
-    for (int field = 0; field < kFieldCount; ++field) {
-        QRect r = FieldRect(field);
-        for (int i = 0; i < b; ++i) {
-            QRect step = r.adjusted(i, i, -i - 1, -i - 1);
-            painter.setPen(colours.color(QPalette::Dark));
-            painter.drawLine(step.topLeft(), step.topRight());
-            painter.drawLine(step.topLeft(), step.bottomLeft());
-            painter.setPen(colours.color(QPalette::Light));
-            painter.drawLine(step.bottomLeft(), step.bottomRight());
-            painter.drawLine(step.topRight(), step.bottomRight());
-        }
-        QRect inner = r.adjusted(b, b, -b, -b);
-        painter.save();
-        painter.setClipRect(inner);
-        painter.setPen(colours.color(QPalette::ButtonText));
-        painter.drawText(inner.adjusted(3, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                         texts_[static_cast<std::size_t>(field)]);
-        painter.restore();
+    for (int field = 0; field < kFieldCount; ++field)
+        PaintField(painter, FieldRect(field), texts_[static_cast<std::size_t>(field)]);
+    PaintField(painter, ScreenSizeRect(), screenSize_);
+}
+
+void StatusBar::PaintField(QPainter& painter, const QRect& r, const QString& text) {
+    const int b = Border();
+    const QPalette& colours = palette();
+    for (int i = 0; i < b; ++i) {
+        QRect step = r.adjusted(i, i, -i - 1, -i - 1);
+        painter.setPen(colours.color(QPalette::Dark));
+        painter.drawLine(step.topLeft(), step.topRight());
+        painter.drawLine(step.topLeft(), step.bottomLeft());
+        painter.setPen(colours.color(QPalette::Light));
+        painter.drawLine(step.bottomLeft(), step.bottomRight());
+        painter.drawLine(step.topRight(), step.bottomRight());
     }
+    QRect inner = r.adjusted(b, b, -b, -b);
+    painter.save();
+    painter.setClipRect(inner);
+    painter.setPen(colours.color(QPalette::ButtonText));
+    painter.drawText(inner.adjusted(3, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+    painter.restore();
 }
 
 StatusBar* CreateStatusBar(QWidget* parent) {

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <array>
 
+class QPainter;
+
 namespace vexo {
 
 class StatusBar final : public QWidget {
@@ -23,6 +25,10 @@ class StatusBar final : public QWidget {
     // that field at once. Other field numbers are ignored.
     void SetStatusText(int field, const QString& text);
     QString StatusText(int field) const;
+    // The screen size, in a field of its own after field 2 ("100%").
+    void SetScreenSize(int percent);
+    QString ScreenSizeText() const { return screenSize_; }
+    QRect ScreenSizeRect() const;
     int BarHeight() const;
     // The field's rectangle in the bar.
     QRect FieldRect(int field) const;
@@ -37,7 +43,10 @@ class StatusBar final : public QWidget {
     int Border() const { return 1; }
     int FieldWidth(int field) const;
 
+    void PaintField(QPainter& painter, const QRect& field, const QString& text);
+
     std::array<QString, kFieldCount> texts_;
+    QString screenSize_ = QStringLiteral("100%");
 };
 
 // Creates the status bar as a child of `parent` (visible, placed by
