@@ -419,6 +419,21 @@
         <translation>&amp;Zoom Display</translation>
     </message>
     <message>
+        <source>拡大表示</source>
+        <extracomment>app/command_table.cpp</extracomment>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>縮小表示</source>
+        <extracomment>app/command_table.cpp</extracomment>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>ページ全体を表示</source>
+        <extracomment>app/command_table.cpp</extracomment>
+        <translation>Fit Page to Window</translation>
+    </message>
+    <message>
         <source>背景色(&amp;C)</source>
         <extracomment>app/command_table.cpp</extracomment>
         <translation>Background &amp;Colour</translation>
