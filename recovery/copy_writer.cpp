@@ -1,16 +1,19 @@
 // The thread that saves recovery copies.
 #include "recovery/copy_writer.h"
 
+#include "files/combined_file.h"
 #include "platform/file_io.h"
 
 namespace vexo {
 
 int WriteCopy(const CopyJob& job) {
-    const auto bytes = [](const std::string& text) {
-        return [&text](File& file) { return file.Write(text); };
-    };
-    if (int code = SaveFileAtomically(job.copyPath, bytes(job.copyBytes))) return code;
-    return SaveFileAtomically(job.indexPath, bytes(job.indexBytes));
+    const Graph* const graphs[] = {job.graph.get()};
+    const int copied = SaveFileAtomically(job.copyPath, [&](File& file) {
+        return WriteCombinedFile(file, graphs, job.axisLinks, true) == 1;
+    });
+    if (copied != 0) return copied;
+    return SaveFileAtomically(job.indexPath,
+                              [&job](File& file) { return file.Write(job.indexBytes); });
 }
 
 CopyWriter::~CopyWriter() {

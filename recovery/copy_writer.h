@@ -1,13 +1,18 @@
-// Writes one recovery copy at a time on a thread of its own, so that the
-// disk (and its sync) never holds up the window. The copy's bytes are taken
-// on the caller's thread before; the thread only saves them.
+// Writes one recovery copy at a time on a thread of its own, so that reading
+// the data files and the disk (and its sync) never hold up the window. The
+// graph's records are copied on the caller's thread before; the thread writes
+// them with the data files' blocks as they are on disk then.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+
+#include "document/graph_model.h"
 
 namespace vexo {
 
@@ -15,7 +20,8 @@ struct CopyJob {
     std::uint64_t key = 0;  // the graph
     std::string copyPath;   // native paths
     std::string indexPath;
-    std::string copyBytes;
+    std::unique_ptr<Graph> graph;  // the records as they were when the copy was taken
+    std::array<Flag, 4> axisLinks{};
     std::string indexBytes;
 };
 
@@ -35,8 +41,9 @@ class CopyWriter {
     bool Busy() const { return thread_.joinable(); }
     // The graph whose copy is in hand; meaningful while Busy.
     std::uint64_t KeyInHand() const { return key_; }
-    // Starts writing `job`: the copy through an atomic save, then its index
-    // (so an index never names a copy that is not whole). Not while Busy.
+    // Starts writing `job`: the graph as a combined file with its data blocks
+    // through an atomic save, then its index (so an index never names a copy
+    // that is not whole). Not while Busy.
     void Start(CopyJob job);
     // The outcome once the copy is written; none while it is still going.
     std::optional<CopyOutcome> TakeOutcome();

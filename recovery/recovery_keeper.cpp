@@ -19,17 +19,10 @@
 namespace vexo {
 namespace {
 
-// What `write` puts into a file, gathered in memory; none when it failed,
-// with the DOS code in `code` (the file-size limit holds here too).
-std::optional<std::string> MemoryBytes(const std::function<bool(File&)>& write, int& code) {
+// What `write` puts into a file, gathered in memory; none when it failed.
+std::optional<std::string> MemoryBytes(const std::function<bool(File&)>& write) {
     File file = File::Adopt(::memfd_create("vexowin-recovery", MFD_CLOEXEC));
-    code = dos_error::kNotEnoughMemory;
-    if (!file.IsOpen()) return std::nullopt;
-    const bool written = write(file);
-    if (int flushed = file.Flush(); flushed != 0 || file.ErrorCode() != 0 || !written) {
-        code = file.ErrorCode() ? file.ErrorCode() : flushed ? flushed : dos_error::kWriteFault;
-        return std::nullopt;
-    }
+    if (!file.IsOpen() || !write(file) || file.Flush() != 0) return std::nullopt;
     const int fd = file.Descriptor();
     const off_t size = ::lseek(fd, 0, SEEK_END);
     if (size < 0 || ::lseek(fd, 0, SEEK_SET) != 0) return std::nullopt;
@@ -41,6 +34,16 @@ std::optional<std::string> MemoryBytes(const std::function<bool(File&)>& write, 
         done += static_cast<std::size_t>(n);
     }
     return bytes;
+}
+
+// The records of `graph` for the copy writer's thread: its parameters and
+// its entries, without its cached picture.
+std::unique_ptr<Graph> RecordsOf(const Graph& graph) {
+    auto copy = std::make_unique<Graph>();
+    static_cast<GraphParameters&>(*copy) = graph;
+    for (const auto& entry : graph.entries)
+        copy->entries.push_back(std::make_unique<DataEntry>(*entry));
+    return copy;
 }
 
 RecoveryIndex IndexOf(const Graph& graph, const ProcessIdentity& writer,
@@ -67,9 +70,7 @@ RecoveryIndex IndexOf(const Graph& graph, const ProcessIdentity& writer,
 }  // namespace
 
 std::string GraphParameterText(const Graph& graph) {
-    int code = 0;
-    return MemoryBytes([&graph](File& file) { return WriteGraphFile(graph, file, false) == 1; },
-                       code)
+    return MemoryBytes([&graph](File& file) { return WriteGraphFile(graph, file, false) == 1; })
         .value_or(std::string());
 }
 
@@ -164,13 +165,13 @@ void RecoveryKeeper::ForgetGoneGraphs() {
     }
 }
 
-std::optional<std::string> RecoveryKeeper::TakeOutcome(const CopyOutcome& outcome,
-                                                       Clock::time_point now) {
+std::optional<std::string> RecoveryKeeper::TakeOutcome(const CopyOutcome& outcome) {
     const auto found = watches_.find(outcome.key);
     if (found == watches_.end()) return std::nullopt;
     Watch& watch = found->second;
     if (outcome.code != 0) {
-        schedule_.Failed(outcome.key, now);
+        // Tried again one interval after this attempt.
+        schedule_.Failed(outcome.key, takenAt_);
         return Note(FileOpenErrorText(outcome.code, "復元コピー"));
     }
     ++written_;
@@ -182,18 +183,14 @@ std::optional<std::string> RecoveryKeeper::TakeOutcome(const CopyOutcome& outcom
     return std::nullopt;
 }
 
-std::optional<CopyJob> RecoveryKeeper::Snapshot(const Graph& graph, Watch& watch, int& code) {
+CopyJob RecoveryKeeper::Snapshot(const Graph& graph, Watch& watch) {
     if (watch.serial < 0) watch.serial = nextSerial_++;
-    const Graph* const graphs[] = {&graph};
-    std::optional<std::string> bytes = MemoryBytes(
-        [&](File& file) { return WriteCombinedFile(file, graphs, set_.axisLinks, true) == 1; },
-        code);
-    if (!bytes) return std::nullopt;
     CopyJob job;
     job.key = KeyOf(&graph);
     job.copyPath = PathOf(watch, ".vxa");
     job.indexPath = PathOf(watch, ".idx");
-    job.copyBytes = std::move(*bytes);
+    job.graph = RecordsOf(graph);
+    job.axisLinks = set_.axisLinks;
     job.indexBytes = FormatRecoveryIndex(IndexOf(graph, self_, watch.original));
     return job;
 }
@@ -209,14 +206,9 @@ std::optional<std::string> RecoveryKeeper::StartDueCopy(Clock::time_point now) {
     for (const auto& graph : set_.Graphs()) {
         const Key key = KeyOf(graph.get());
         if (key != due.front()) continue;
-        int code = 0;
-        std::optional<CopyJob> job = Snapshot(*graph, watches_[key], code);
-        if (!job) {
-            schedule_.Failed(key, now);
-            return Note(FileOpenErrorText(code, "復元コピー"));
-        }
         schedule_.Taken(key, now);
-        writer_.Start(std::move(*job));
+        takenAt_ = now;
+        writer_.Start(Snapshot(*graph, watches_[key]));
         break;
     }
     return std::nullopt;
@@ -226,7 +218,7 @@ std::optional<std::string> RecoveryKeeper::Tick(Clock::time_point now) {
     if (!lastLook_) lastLook_ = now;
     std::optional<std::string> note;
     if (std::optional<CopyOutcome> outcome = writer_.TakeOutcome())
-        note = TakeOutcome(*outcome, now);
+        note = TakeOutcome(*outcome);
     for (const auto& graph : set_.Graphs()) Look(*graph, watches_[KeyOf(graph.get())]);
     ForgetGoneGraphs();
     if (std::optional<std::string> started = StartDueCopy(now)) note = started;
@@ -237,7 +229,7 @@ std::optional<std::string> RecoveryKeeper::Tick(Clock::time_point now) {
 std::optional<std::string> RecoveryKeeper::FinishWriting() {
     std::optional<CopyOutcome> outcome = writer_.Wait();
     if (!outcome) return std::nullopt;
-    return TakeOutcome(*outcome, Clock::now());
+    return TakeOutcome(*outcome);
 }
 
 void RecoveryKeeper::RemoveAllCopies() {

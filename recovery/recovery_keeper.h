@@ -74,10 +74,10 @@ class RecoveryKeeper {
     void Look(const Graph& graph, Watch& watch);
     void RemoveCopies(Key key, Watch& watch);
     void ForgetGoneGraphs();
-    std::optional<std::string> TakeOutcome(const CopyOutcome& outcome, Clock::time_point now);
+    std::optional<std::string> TakeOutcome(const CopyOutcome& outcome);
     std::optional<std::string> StartDueCopy(Clock::time_point now);
-    // The copy's bytes and index, taken now; none with the DOS code in `code`.
-    std::optional<CopyJob> Snapshot(const Graph& graph, Watch& watch, int& code);
+    // The copy of `graph` as it is now, for the writer's thread.
+    CopyJob Snapshot(const Graph& graph, Watch& watch);
     std::string PathOf(const Watch& watch, const char* extension) const;
     std::optional<std::string> Note(std::string text);
 
@@ -88,6 +88,7 @@ class RecoveryKeeper {
     CopyWriter writer_;
     std::map<Key, Watch> watches_;
     std::optional<Clock::time_point> lastLook_;
+    Clock::time_point takenAt_{};  // when the copy in hand was taken
     int nextSerial_ = 0;
     int written_ = 0;
     std::string lastNote_;
