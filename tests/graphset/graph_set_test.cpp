@@ -96,6 +96,26 @@ TEST_F(GraphSetTest, NewGraphsAreNumberedAndTheCounterNeverGoesBack) {
     EXPECT_EQ(view.title, "VexoWin - (Untitled)");  // several graphs: the document name
 }
 
+TEST_F(GraphSetTest, RecoveredGraphsKeepTheirNamesStayModifiedAndFillOnlyFreeRoom) {
+    const auto recovered = [](int count) {
+        std::vector<std::unique_ptr<Graph>> graphs;
+        for (int i = 0; i < count; ++i)
+            graphs.push_back(CreateGraph("/lab/run" + std::to_string(i) + ".vxp"));
+        return graphs;
+    };
+    // The untouched first graph of a start gives way to the first.
+    EXPECT_EQ(set.AddRecoveredGraphs(recovered(2)).size(), 2u);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"/lab/run0.vxp", "/lab/run1.vxp"}));
+    EXPECT_EQ(set.CurrentIndex(), 1);
+    for (const auto& graph : set.Graphs()) EXPECT_EQ(graph->unchanged, 0);
+    // A graph with something in it stays; the set holds ten at most.
+    EXPECT_EQ(set.AddRecoveredGraphs(recovered(9)).size(), 8u);
+    EXPECT_EQ(set.Count(), 10);
+    EXPECT_EQ(set.At(0).fileName, "/lab/run0.vxp");
+    EXPECT_EQ(set.CurrentIndex(), 9);
+    EXPECT_TRUE(set.AddRecoveredGraphs(recovered(1)).empty());
+}
+
 TEST_F(GraphSetTest, AnEleventhGraphIsNotAdded) {
     for (int i = 0; i < 12; ++i) set.AddGraph();
     EXPECT_EQ(set.Count(), kMaxGraphs);

@@ -261,6 +261,42 @@ TEST_F(RecoveryKeeperTest, ACopyOfAnotherRunningInstanceIsNeverOffered) {
     EXPECT_EQ(FilesIn(folder).size(), 2u);
 }
 
+TEST_F(RecoveryKeeperTest, ADamagedIndexIsOneNoteAtStartAndIsLeftAsItWas) {
+    fs::create_directories(folder);
+    const std::string base = folder + "/" + CopyBaseName(kEnded, 0);
+    testing::WriteBytes(base + ".idx", " VexoWin recovery copy 1\r\nwriter 999999999 12345\r\n");
+    testing::WriteBytes(base + ".vxa", originalBytes);
+    Start next(dir / "vexowin", dir / "extracted/");
+    RecoveryKeeper keeper(next.set, folder, 30);
+    EXPECT_EQ(OfferRecoveryCopies(keeper, next.set, next.services),
+              "壊れた復元コピーがあります: 999999999-12345-0.idx");
+    EXPECT_TRUE(next.services.dialogsShown.empty()) << "nothing to ask about";
+    EXPECT_TRUE(next.services.messages.empty());
+    EXPECT_EQ(FilesIn(folder),
+              (std::vector<std::string>{"999999999-12345-0.idx", "999999999-12345-0.vxa"}));
+    EXPECT_EQ(next.set.At(0).fileName, "vexow00.vxp");
+}
+
+TEST_F(RecoveryKeeperTest, ACopyThatIsNoGraphIsOneNoteAndOpensNothing) {
+    RecoveryKeeper keeper(first->set, folder, 30, kEnded);
+    TickAt(keeper, {0});
+    MoveText();
+    TickAt(keeper, {1, 30});
+    testing::WriteBytes(keeper.CopyPathOf(&Opened()), "garbage\r\n");
+
+    Start next(dir / "vexowin", dir / "extracted/");
+    RecoveryKeeper nextKeeper(next.set, folder, 30);
+    next.services.dialogScripts.push_back([](DialogModel& model) {
+        dynamic_cast<RecoveryDialog&>(model).choice = RecoveryChoice::Restore;
+        return DialogEnding::Ok;
+    });
+    EXPECT_EQ(OfferRecoveryCopies(nextKeeper, next.set, next.services),
+              "壊れた復元コピーがあります: 999999999-12345-0.vxa");
+    EXPECT_EQ(next.set.Count(), 1);
+    EXPECT_EQ(next.set.At(0).fileName, "vexow00.vxp");
+    EXPECT_EQ(FilesIn(folder).size(), 2u) << "left for the user to look at";
+}
+
 TEST_F(RecoveryKeeperTest, AFolderThatIsAFileGivesOneNoteAndNothingIsWritten) {
     fs::create_directories(dir / "state/vexowin");
     testing::WriteBytes(folder, "a file");
