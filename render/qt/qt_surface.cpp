@@ -121,7 +121,8 @@ QtSurface::QtSurface(QPainter& painter, const TextMeasurer& measurer)
       painter_(painter),
       device_(painter.transform()),
       rasterOps_(painter.paintEngine() != nullptr &&
-                 painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) {
+                 painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)),
+      svg_(painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::SVG) {
     if (painter.hasClipping()) deviceClip_ = painter.clipRegion();
     image_ = WritableImage(painter);
     painter_.save();
@@ -164,7 +165,40 @@ void QtSurface::SyncPen() {
         qpen.setCapStyle(Qt::FlatCap);
         qpen.setDashPattern(DashesOf(pen.style));
     }
+    if (svg_) WidenForSvg(qpen);
     painter_.setPen(qpen);
+}
+
+// An SVG has no device pixel of its own: the generator writes a pen of one
+// device pixel as one user unit with a non-scaling stroke, which many renderers
+// do not know, drawing a hairline a fraction of a pixel wide, and a pen
+// narrower than a pixel is drawn as narrow as it is. Both get one device pixel
+// in logical units, and a dashed pen's dashes (multiples of its width) with it.
+void QtSurface::WidenForSvg(QPen& pen) const {
+    const double pixelsPerUnit =
+        std::sqrt(std::abs(MappingTransform(State().mapping).determinant()));
+    if (!(pixelsPerUnit > 0)) return;
+    const double onePixel = 1.0 / pixelsPerUnit;
+    if (pen.widthF() < onePixel) pen.setWidthF(onePixel);
+}
+
+// The generator writes a hatch as a pattern in the user units of the shape and
+// leaves out the brush's transform, so that its cells would shrink with the
+// mapping; in device units they keep their pixel spacing, as on images.
+bool QtSurface::DrawHatchedOnSvg(const QPainterPath& shape) {
+    const SurfaceBrush& brush = State().brush;
+    if (!svg_ || brush.style != BrushStyle::Hatched) return false;
+    painter_.save();
+    painter_.setWorldTransform(device_);
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(QBrush(ColourOf(brush.colour), PatternOf(brush.hatch)));
+    painter_.drawPath(MappingTransform(State().mapping).map(shape));
+    painter_.restore();
+    painter_.save();
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPath(shape);
+    painter_.restore();
+    return true;
 }
 
 void QtSurface::SyncBrush() {
@@ -206,7 +240,8 @@ void QtSurface::Sync() {
     const SurfaceState& s = State();
     const bool mapping = first_ || !(s.mapping == applied_.mapping);
     if (mapping) painter_.setWorldTransform(MappingTransform(s.mapping) * device_);
-    if (first_ || !(s.pen == applied_.pen)) SyncPen();
+    // An SVG's pens are widened by the mapping's scale.
+    if (first_ || !(s.pen == applied_.pen) || (svg_ && mapping)) SyncPen();
     if (mapping || !(s.brush == applied_.brush)) SyncBrush();
     if (first_ || s.rasterOp != applied_.rasterOp) {
         bool xorPen = s.rasterOp == RasterOp::XorPen && rasterOps_;
@@ -330,6 +365,14 @@ void QtSurface::PaintPolyline(std::span<const SurfacePoint> points) {
 void QtSurface::PaintPolygon(std::span<const SurfacePoint> points) {
     Sync();
     QPoints q(points);
+    if (svg_ && State().brush.style == BrushStyle::Hatched) {
+        QPainterPath shape;
+        shape.setFillRule(Qt::OddEvenFill);
+        shape.addPolygon(QPolygonF(QPolygon(QList<QPoint>(q.data(), q.data() + q.size()))));
+        shape.closeSubpath();
+        DrawHatchedOnSvg(shape);
+        return;
+    }
     auto draw = [&](QPainter& painter) {
         painter.drawPolygon(q.data(), q.size(), Qt::OddEvenFill);
     };
@@ -351,6 +394,9 @@ void QtSurface::PaintPolygon(std::span<const SurfacePoint> points) {
 void QtSurface::Ellipse(const SurfaceRect& r) {
     Sync();
     const QRectF rect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    QPainterPath shape;
+    shape.addEllipse(rect);
+    if (DrawHatchedOnSvg(shape)) return;
     auto draw = [&](QPainter& painter) { painter.drawEllipse(rect); };
     const SurfacePoint size[1] = {{r.right - r.left, r.bottom - r.top}};
     if (StampShape('e', size, {r.left, r.top}, rect, draw)) return;

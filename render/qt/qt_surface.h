@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRegion>
 #include <QTransform>
 #include <functional>
@@ -69,6 +70,11 @@ class QtSurface final : public Surface {
     // Brings the painter up to the surface's state (only what changed).
     void Sync();
     void SyncPen();
+    // On an SVG: `pen` at least one device pixel wide.
+    void WidenForSvg(QPen& pen) const;
+    // On an SVG with a hatched brush: fills `shape` (logical units) in device
+    // units, outlines it with the pen, and returns true.
+    bool DrawHatchedOnSvg(const QPainterPath& shape);
     void SyncBrush();
     void SyncClip();
     // The pixel paths: true when the call was drawn there.
@@ -84,6 +90,7 @@ class QtSurface final : public Surface {
     QTransform device_;                  // the painter's transform at construction
     std::optional<QRegion> deviceClip_;  // the painter's clip at construction
     bool rasterOps_;                     // the engine can XOR
+    bool svg_;                           // the engine writes SVG
     bool first_ = true;
     SurfaceState applied_;
     QFont font_;
