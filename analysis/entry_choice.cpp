@@ -4,6 +4,7 @@
 #include "analysis/fit_messages.h"
 #include "platform/encoding.h"
 #include "platform/services.h"
+#include "platform/translation.h"
 
 namespace vexo {
 namespace {
@@ -21,7 +22,7 @@ int ChoiceResult(const EntryChoice& choice, const EntrySelection& selection) {
 }  // namespace
 
 std::string EntryListText(const DataEntry& entry) {
-    return EntryTitle(entry) + Cp932ToUtf8(KindSuffix(entry));
+    return EntryTitle(entry) + Tr("document", Cp932ToUtf8(KindSuffix(entry)));
 }
 
 int ChooseDataEntries(Graph& graph, Services& services, const EntryChoice& choice,

@@ -41,9 +41,20 @@ std::int16_t ColumnOfItem(int item) {
 
 // "中塗", "中空", "ﾊｯﾁ1" … "ﾊｯﾁ6".
 std::vector<std::string> EntryBrushItems() {
-    std::vector<std::string> items = {"\x92\x86\x93\x68", "\x92\x86\x8b\xf3"};
-    for (int i = 1; i <= 6; ++i) items.push_back("\xca\xaf\xc1" + std::to_string(i));
-    return items;
+    return {"\x92\x86\x93\x68",
+            "\x92\x86\x8b\xf3",
+            "\xca\xaf\xc1"
+            "1",
+            "\xca\xaf\xc1"
+            "2",
+            "\xca\xaf\xc1"
+            "3",
+            "\xca\xaf\xc1"
+            "4",
+            "\xca\xaf\xc1"
+            "5",
+            "\xca\xaf\xc1"
+            "6"};
 }
 
 int BrushItemOf(const Brush& brush) {

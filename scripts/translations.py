@@ -35,6 +35,16 @@ OWN_NAMES = {"日本語"}
 JAPANESE = re.compile("[\u3000-\u30ff\u3400-\u9fff\uff00-\uffef]")
 
 
+def decode(raw, escaped_high):
+    """A literal's text: UTF-8, or code page 932 where it is written as escapes."""
+    if escaped_high:
+        try:
+            return raw.decode("cp932")
+        except UnicodeDecodeError:
+            pass
+    return raw.decode("utf-8", errors="replace")
+
+
 def literals(code):
     """(line, text) of each string literal, adjacent ones joined."""
     out = []
@@ -63,35 +73,45 @@ def literals(code):
             if c == "R":
                 m = re.match(r'R"([^(\s]*)\(', code[i:])
                 end = code.find(")" + m.group(1) + '"', i)
-                text = code[i + m.end():end]
+                raw, escaped_high = code[i + m.end():end].encode(), False
                 j = end + len(m.group(1)) + 2
             else:
                 j = i + 1
-                buf = []
+                buf = bytearray()
+                escaped_high = False  # bytes written as \x escapes: code page 932
                 while code[j] != '"':
                     if code[j] == "\\":
                         e = code[j + 1]
-                        buf.append({"n": "\n", "t": "\t", '"': '"', "\\": "\\", "'": "'"}.get(e, "\\" + e))
+                        hexa = re.match(r"x([0-9a-fA-F]{1,2})", code[j + 1:j + 4])
+                        if hexa:
+                            value = int(hexa.group(1), 16)
+                            escaped_high |= value >= 0x80
+                            buf.append(value)
+                            j += 1 + hexa.end()
+                            continue
+                        simple = {"n": "\n", "t": "\t", "r": "\r", '"': '"', "\\": "\\", "'": "'", "0": "\0"}
+                        buf += simple.get(e, "\\" + e).encode()
                         j += 2
                     else:
-                        buf.append(code[j])
+                        buf += code[j].encode()
                         j += 1
-                text = "".join(buf)
+                raw = bytes(buf)
                 j += 1
             line += code.count("\n", i, j)
             between = code[pending[2]:i] if pending else None
             if pending and re.fullmatch(r"\s*", between):
-                pending[1] += text
+                pending[1] += raw
                 pending[2] = j
+                pending[3] |= escaped_high
             else:
                 if pending:
-                    out.append((pending[0], pending[1]))
-                pending = [start_line, text, j]
+                    out.append((pending[0], decode(pending[1], pending[3])))
+                pending = [start_line, raw, j, escaped_high]
             i = j
         else:
             i += 1
     if pending:
-        out.append((pending[0], pending[1]))
+        out.append((pending[0], decode(pending[1], pending[3])))
     return out
 
 
@@ -119,7 +139,8 @@ def program_texts():
                     continue
                 code = open(os.path.join(ROOT, path), encoding="utf-8").read()
                 for line, text in literals(code):
-                    if not JAPANESE.search(text):
+                    # Bytes with control characters are signatures, never texts.
+                    if not JAPANESE.search(text) or re.search("[\x00-\x08\x0b-\x1f]", text):
                         continue
                     if ("", text) in not_shown or (path, text) in not_shown:
                         continue

@@ -773,6 +773,11 @@ is read-only. Please choose another name.</translation>
 <context>
     <name>dialogs</name>
     <message>
+        <source>Vexo for Windows について</source>
+        <extracomment>dialogs/about_dialog.cpp</extracomment>
+        <translation>About VexoWin</translation>
+    </message>
+    <message>
         <source>凡例をつけるメモリー</source>
         <extracomment>dialogs/annotation_insertion.cpp</extracomment>
         <translation>Entries to Put in the Legend</translation>
@@ -801,6 +806,81 @@ is read-only. Please choose another name.</translation>
         <source>修正する矢印の選択</source>
         <extracomment>dialogs/annotation_lists.cpp</extracomment>
         <translation>Choose the Arrow to Edit</translation>
+    </message>
+    <message>
+        <source>X軸</source>
+        <extracomment>dialogs/axis_dialog.cpp, dialogs/qt/annotation_forms.cpp, dialogs/qt/entry_dialog_form.cpp</extracomment>
+        <translation>X axis</translation>
+    </message>
+    <message>
+        <source>Y軸</source>
+        <extracomment>dialogs/axis_dialog.cpp, dialogs/qt/annotation_forms.cpp, dialogs/qt/entry_dialog_form.cpp</extracomment>
+        <translation>Y axis</translation>
+    </message>
+    <message>
+        <source>U軸</source>
+        <extracomment>dialogs/axis_dialog.cpp, dialogs/qt/annotation_forms.cpp, dialogs/qt/entry_dialog_form.cpp</extracomment>
+        <translation>U axis</translation>
+    </message>
+    <message>
+        <source>R軸</source>
+        <extracomment>dialogs/axis_dialog.cpp, dialogs/qt/annotation_forms.cpp, dialogs/qt/entry_dialog_form.cpp</extracomment>
+        <translation>R axis</translation>
+    </message>
+    <message>
+        <source>U軸も同じ</source>
+        <extracomment>dialogs/axis_dialog.cpp</extracomment>
+        <translation>Same for U axis</translation>
+    </message>
+    <message>
+        <source>R軸も同じ</source>
+        <extracomment>dialogs/axis_dialog.cpp</extracomment>
+        <translation>Same for R axis</translation>
+    </message>
+    <message>
+        <source>X軸も同じ</source>
+        <extracomment>dialogs/axis_dialog.cpp</extracomment>
+        <translation>Same as X axis</translation>
+    </message>
+    <message>
+        <source>Y軸も同じ</source>
+        <extracomment>dialogs/axis_dialog.cpp</extracomment>
+        <translation>Same as Y axis</translation>
+    </message>
+    <message>
+        <source>&amp;X軸の設定</source>
+        <extracomment>dialogs/axis_dialog.cpp</extracomment>
+        <translation>&amp;X Axis Settings</translation>
+    </message>
+    <message>
+        <source>&amp;Y軸の設定</source>
+        <extracomment>dialogs/axis_dialog.cpp</extracomment>
+        <translation>&amp;Y Axis Settings</translation>
+    </message>
+    <message>
+        <source>&amp;U軸の設定</source>
+        <extracomment>dialogs/axis_dialog.cpp</extracomment>
+        <translation>&amp;U Axis Settings</translation>
+    </message>
+    <message>
+        <source>&amp;R軸の設定</source>
+        <extracomment>dialogs/axis_dialog.cpp</extracomment>
+        <translation>&amp;R Axis Settings</translation>
+    </message>
+    <message>
+        <source>おまかせ</source>
+        <extracomment>dialogs/axis_tick_dialogs.cpp</extracomment>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>目盛線の設定</source>
+        <extracomment>dialogs/axis_tick_dialogs.cpp, dialogs/qt/axis_dialog_form.cpp</extracomment>
+        <translation>Tick Lines</translation>
+    </message>
+    <message>
+        <source>目盛数字の設定</source>
+        <extracomment>dialogs/axis_tick_dialogs.cpp, dialogs/qt/axis_dialog_form.cpp</extracomment>
+        <translation>Tick Labels</translation>
     </message>
     <message>
         <source>主目盛の線幅</source>
@@ -980,14 +1060,79 @@ is read-only. Please choose another name.</translation>
 Please choose an editor that opens a window (gedit, kate, mousepad, …) with “Register &amp;Editor” in the “&amp;Options” menu.</translation>
     </message>
     <message>
+        <source>中塗</source>
+        <extracomment>dialogs/entry_dialog.cpp</extracomment>
+        <translation>Filled</translation>
+    </message>
+    <message>
+        <source>中空</source>
+        <extracomment>dialogs/entry_dialog.cpp</extracomment>
+        <translation>Hollow</translation>
+    </message>
+    <message>
+        <source>ﾊｯﾁ1</source>
+        <extracomment>dialogs/entry_dialog.cpp</extracomment>
+        <translation>Hatch 1</translation>
+    </message>
+    <message>
+        <source>ﾊｯﾁ2</source>
+        <extracomment>dialogs/entry_dialog.cpp</extracomment>
+        <translation>Hatch 2</translation>
+    </message>
+    <message>
+        <source>ﾊｯﾁ3</source>
+        <extracomment>dialogs/entry_dialog.cpp</extracomment>
+        <translation>Hatch 3</translation>
+    </message>
+    <message>
+        <source>ﾊｯﾁ4</source>
+        <extracomment>dialogs/entry_dialog.cpp</extracomment>
+        <translation>Hatch 4</translation>
+    </message>
+    <message>
+        <source>ﾊｯﾁ5</source>
+        <extracomment>dialogs/entry_dialog.cpp</extracomment>
+        <translation>Hatch 5</translation>
+    </message>
+    <message>
+        <source>ﾊｯﾁ6</source>
+        <extracomment>dialogs/entry_dialog.cpp</extracomment>
+        <translation>Hatch 6</translation>
+    </message>
+    <message>
         <source>参照するファイル</source>
         <extracomment>dialogs/entry_dialog.cpp</extracomment>
         <translation>File to Read</translation>
     </message>
     <message>
+        <source>読み取り情報</source>
+        <extracomment>dialogs/entry_dialog.cpp</extracomment>
+        <translation>Reading Details</translation>
+    </message>
+    <message>
         <source>エクスポート</source>
         <extracomment>dialogs/export_dialog.h</extracomment>
         <translation>Export</translation>
+    </message>
+    <message>
+        <source>枠の設定</source>
+        <extracomment>dialogs/frame_dialog.cpp</extracomment>
+        <translation>Rectangle Settings</translation>
+    </message>
+    <message>
+        <source>Data Mask の選択</source>
+        <extracomment>dialogs/mask_dialog.cpp</extracomment>
+        <translation>Choose the Data Mask</translation>
+    </message>
+    <message>
+        <source>一時ファイル用ディレクトリ</source>
+        <extracomment>dialogs/option_commands.cpp</extracomment>
+        <translation>Folder for Temporary Files</translation>
+    </message>
+    <message>
+        <source>ワイルドカードの設定</source>
+        <extracomment>dialogs/option_commands.cpp</extracomment>
+        <translation>Wildcard Settings</translation>
     </message>
     <message>
         <source>すべてのﾌｧｲﾙ (*)</source>
@@ -1013,6 +1158,16 @@ Please choose an editor that opens a window (gedit, kate, mousepad, …) with �
         <source>入力値が不正です</source>
         <extracomment>dialogs/option_commands.cpp</extracomment>
         <translation>The value entered is not valid</translation>
+    </message>
+    <message>
+        <source>値を読む</source>
+        <extracomment>dialogs/read_data_dialog.cpp</extracomment>
+        <translation>Read Values</translation>
+    </message>
+    <message>
+        <source>高度な設定</source>
+        <extracomment>dialogs/reading_details_dialog.cpp</extracomment>
+        <translation>Advanced Settings</translation>
     </message>
     <message>
         <source>先頭スキップ</source>
@@ -1115,9 +1270,84 @@ Please choose an editor that opens a window (gedit, kate, mousepad, …) with �
         <translation>Shadow length</translation>
     </message>
     <message>
+        <source>表示サイズの設定</source>
+        <extracomment>dialogs/size_dialog.cpp</extracomment>
+        <translation>Display Size</translation>
+    </message>
+    <message>
+        <source>印刷サイズの設定</source>
+        <extracomment>dialogs/size_dialog.cpp</extracomment>
+        <translation>Print Size</translation>
+    </message>
+    <message>
         <source>任意</source>
         <extracomment>dialogs/qt/shared_forms.cpp, dialogs/size_dialog.cpp</extracomment>
         <translation>Custom</translation>
+    </message>
+    <message>
+        <source>線なし</source>
+        <extracomment>dialogs/style_lists.cpp</extracomment>
+        <translation>No line</translation>
+    </message>
+    <message>
+        <source>実線</source>
+        <extracomment>dialogs/style_lists.cpp</extracomment>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>破線</source>
+        <extracomment>dialogs/style_lists.cpp</extracomment>
+        <translation>Dash</translation>
+    </message>
+    <message>
+        <source>点線</source>
+        <extracomment>dialogs/style_lists.cpp</extracomment>
+        <translation>Dot</translation>
+    </message>
+    <message>
+        <source>一点鎖線</source>
+        <extracomment>dialogs/style_lists.cpp</extracomment>
+        <translation>Dash dot</translation>
+    </message>
+    <message>
+        <source>二点鎖線</source>
+        <extracomment>dialogs/style_lists.cpp</extracomment>
+        <translation>Dash dot dot</translation>
+    </message>
+    <message>
+        <source>面</source>
+        <extracomment>dialogs/style_lists.cpp</extracomment>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <extracomment>dialogs/style_lists.cpp</extracomment>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>縦棒</source>
+        <extracomment>dialogs/style_lists.cpp</extracomment>
+        <translation>Vertical bar</translation>
+    </message>
+    <message>
+        <source>横棒</source>
+        <extracomment>dialogs/style_lists.cpp</extracomment>
+        <translation>Horizontal bar</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <extracomment>dialogs/style_lists.cpp</extracomment>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>対角線</source>
+        <extracomment>dialogs/style_lists.cpp</extracomment>
+        <translation>Diagonal</translation>
+    </message>
+    <message>
+        <source>サブスクリプト文字の設定</source>
+        <extracomment>dialogs/subscript_dialog.cpp</extracomment>
+        <translation>Subscript Settings</translation>
     </message>
     <message>
         <source>大きさ(%)</source>
@@ -1153,6 +1383,11 @@ Please choose an editor that opens a window (gedit, kate, mousepad, …) with �
         <source>２７０度</source>
         <extracomment>dialogs/text_dialog.cpp</extracomment>
         <translation>270°</translation>
+    </message>
+    <message>
+        <source>スケールの設定</source>
+        <extracomment>dialogs/trimming_dialog.cpp</extracomment>
+        <translation>Scale Settings</translation>
     </message>
     <message>
         <source>次数</source>
@@ -1285,26 +1520,6 @@ Please choose an editor that opens a window (gedit, kate, mousepad, …) with �
         <translation>Position reference</translation>
     </message>
     <message>
-        <source>X軸</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp, dialogs/qt/entry_dialog_form.cpp</extracomment>
-        <translation>X axis</translation>
-    </message>
-    <message>
-        <source>U軸</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp, dialogs/qt/entry_dialog_form.cpp</extracomment>
-        <translation>U axis</translation>
-    </message>
-    <message>
-        <source>Y軸</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp, dialogs/qt/entry_dialog_form.cpp</extracomment>
-        <translation>Y axis</translation>
-    </message>
-    <message>
-        <source>R軸</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp, dialogs/qt/entry_dialog_form.cpp</extracomment>
-        <translation>R axis</translation>
-    </message>
-    <message>
         <source>先端形状</source>
         <extracomment>dialogs/qt/annotation_forms.cpp</extracomment>
         <translation>Head shape</translation>
@@ -1358,16 +1573,6 @@ Please choose an editor that opens a window (gedit, kate, mousepad, …) with �
         <source>他のグラフとリンク</source>
         <extracomment>dialogs/qt/axis_dialog_form.cpp</extracomment>
         <translation>Link with other graphs</translation>
-    </message>
-    <message>
-        <source>目盛線の設定</source>
-        <extracomment>dialogs/qt/axis_dialog_form.cpp</extracomment>
-        <translation>Tick Lines</translation>
-    </message>
-    <message>
-        <source>目盛数字の設定</source>
-        <extracomment>dialogs/qt/axis_dialog_form.cpp</extracomment>
-        <translation>Tick Labels</translation>
     </message>
     <message>
         <source>フォントの設定(&amp;N)</source>
@@ -2258,6 +2463,46 @@ Overwrite it?</translation>
         <source>%1個以上のファイルは開けません</source>
         <extracomment>document/graph_model.cpp</extracomment>
         <translation>No more than %1 files can be opened</translation>
+    </message>
+    <message>
+        <source> (F多項式)</source>
+        <extracomment>document/graph_model.cpp</extracomment>
+        <translation> (F polynomial)</translation>
+    </message>
+    <message>
+        <source> (SPL～S)</source>
+        <extracomment>document/graph_model.cpp</extracomment>
+        <translation> (SPL S)</translation>
+    </message>
+    <message>
+        <source> (SPL～P)</source>
+        <extracomment>document/graph_model.cpp</extracomment>
+        <translation> (SPL P)</translation>
+    </message>
+    <message>
+        <source> (SPL 〇)</source>
+        <extracomment>document/graph_model.cpp</extracomment>
+        <translation> (SPL closed)</translation>
+    </message>
+    <message>
+        <source> (F指数)</source>
+        <extracomment>document/graph_model.cpp</extracomment>
+        <translation> (F exponential)</translation>
+    </message>
+    <message>
+        <source> (F対数)</source>
+        <extracomment>document/graph_model.cpp</extracomment>
+        <translation> (F logarithmic)</translation>
+    </message>
+    <message>
+        <source> (Fべき)</source>
+        <extracomment>document/graph_model.cpp</extracomment>
+        <translation> (F power)</translation>
+    </message>
+    <message>
+        <source> (F一般)</source>
+        <extracomment>document/graph_model.cpp</extracomment>
+        <translation> (F general)</translation>
     </message>
 </context>
 <context>

@@ -75,7 +75,7 @@ void ShowAxisAfterChanges(ModelForm& form, AxisDialog& model) {
     auto* font = FindControl<QPushButton>(form, kAxisFont);
     ShowColourSwatch(*font, axis->labelColor);
     const auto show = [&form, font, axis] {
-        form.setWindowTitle(Cp932Text(axis->caption));
+        form.setWindowTitle(ShownCp932Text(axis->caption));
         ShowColourSwatch(*font, axis->labelColor);
     };
     QObject::connect(FindControl<QPushButton>(form, kAxisNext), &QPushButton::clicked, &form, show);

@@ -23,7 +23,7 @@ struct TickControls {
 };
 
 QGroupBox* TickGroup(ModelForm& form, const char* title, const TickControls& c) {
-    auto* group = new QGroupBox(QString::fromUtf8(title), &form);
+    auto* group = new QGroupBox(ShownText(title), &form);
     auto* grid = new QGridLayout(group);
     grid->addWidget(form.AddCheck(c.inside, "in"), 0, 0);
     grid->addWidget(form.AddCheck(c.outside, "out"), 0, 1);

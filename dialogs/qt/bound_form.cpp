@@ -23,6 +23,10 @@ QString Cp932Text(std::string_view cp932) {
     return Utf8Text(Cp932ToUtf8(cp932));
 }
 
+QString ShownCp932Text(std::string_view cp932) {
+    return ShownText(Cp932ToUtf8(cp932));
+}
+
 std::optional<std::string> Cp932Of(const QString& text) {
     return Utf8ToCp932(text.toStdString());
 }
@@ -161,10 +165,12 @@ void BoundForm::Refresh(QWidget* except) {
                 if (edit->text() != shown) edit->setText(shown);
             }
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-            if (const std::string* text = model_.Label(control)) label->setText(Cp932Text(*text));
+            if (const std::string* text = model_.Label(control))
+                label->setText(ShownCp932Text(*text));
         } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
             if (const bool* on = model_.Check(control)) check->setChecked(*on);
-            if (const std::string* text = model_.Label(control)) check->setText(Cp932Text(*text));
+            if (const std::string* text = model_.Label(control))
+                check->setText(ShownCp932Text(*text));
         } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
             if (auto binding = model_.Radio(control))
                 radio->setChecked(*binding->field == binding->value);
@@ -172,7 +178,7 @@ void BoundForm::Refresh(QWidget* except) {
             const std::vector<std::string> items = model_.ChoiceItems(control);
             if (!items.empty() && combo->count() != static_cast<int>(items.size())) {
                 combo->clear();
-                for (const std::string& item : items) combo->addItem(Cp932Text(item));
+                for (const std::string& item : items) combo->addItem(ShownCp932Text(item));
             }
             if (const int* index = model_.Choice(control)) combo->setCurrentIndex(*index);
         } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
@@ -182,7 +188,8 @@ void BoundForm::Refresh(QWidget* except) {
             }
             if (const int* row = model_.Choice(control)) list->setCurrentRow(*row);
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            if (const std::string* text = model_.Label(control)) button->setText(Cp932Text(*text));
+            if (const std::string* text = model_.Label(control))
+                button->setText(ShownCp932Text(*text));
         }
     }
     filling_ = false;

@@ -20,6 +20,8 @@ namespace vexo {
 // The Unicode form of a code page 932 text, and back (nullopt when code page
 // 932 cannot hold a character).
 QString Cp932Text(std::string_view cp932);
+// A text of the program in code page 932 as the user reads it, translated.
+QString ShownCp932Text(std::string_view cp932);
 std::optional<std::string> Cp932Of(const QString& text);
 
 class BoundForm final : public QObject {
@@ -63,7 +65,7 @@ DialogEnding RunBoundForm(QWidget* parent, DialogModel& dialog, LayOut layOut,
     auto* model = dynamic_cast<Model*>(&dialog);
     if (model == nullptr) return DialogEnding::Failed;
     ModelForm form(parent, "");
-    form.setWindowTitle(Cp932Text(model->caption));
+    form.setWindowTitle(ShownCp932Text(model->caption));
     layOut(form, *model);
     new BoundForm(form, *model);
     afterBinding(form, *model);

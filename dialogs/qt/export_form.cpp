@@ -89,7 +89,7 @@ void FollowFilter(QFileDialog& dialog, const ExportControls& controls) {
 DialogEnding RunExportForm(QWidget* parent, DialogModel& dialogModel) {
     auto* model = dynamic_cast<ExportDialog*>(&dialogModel);
     if (model == nullptr) return DialogEnding::Failed;
-    QFileDialog dialog(parent, Utf8Text(model->caption));
+    QFileDialog dialog(parent, ShownText(model->caption));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -18,7 +18,7 @@ void BindCheck(QCheckBox& check, bool& field) {
 
 void BindCombo(QComboBox& combo, const std::vector<std::string>& items, int& field) {
     combo.clear();
-    for (const std::string& item : items) combo.addItem(Utf8Text(item));
+    for (const std::string& item : items) combo.addItem(ShownText(item));
     combo.setCurrentIndex(field);
     QObject::connect(&combo, &QComboBox::currentIndexChanged, &combo,
                      [&field](int index) { field = index; });

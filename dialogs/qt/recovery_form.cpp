@@ -17,7 +17,7 @@ DialogEnding RunRecoveryForm(QWidget* parent, DialogModel& dialogModel) {
     if (model == nullptr) return DialogEnding::Failed;
     ModelForm form(parent, model->caption);
     auto* layout = new QVBoxLayout(&form);
-    layout->addWidget(new QLabel(Utf8Text(model->prompt), &form));
+    layout->addWidget(new QLabel(ShownText(model->prompt), &form));
     auto* list = new QListWidget(&form);
     list->setObjectName(ControlName(kRecoveryList));
     list->setSelectionMode(QAbstractItemView::NoSelection);

@@ -26,7 +26,7 @@ void PaintPlotTypeItem(QPainter& painter, const QRect& rect, int plotType) {
     PaintPlotTypeSample(painter, QRect(rect.left() + 2, rect.top(), 2 * h, h), plotType);
     painter.setPen(Qt::black);
     painter.drawText(rect.adjusted(2 * h + 6, 0, 0, 0), Qt::AlignVCenter,
-                     Utf8Text(PlotTypeItemLabel(plotType)));
+                     ShownText(PlotTypeItemLabel(plotType)));
 }
 
 // Draws the items of the open list.
@@ -75,7 +75,7 @@ class PlotTypeBoxPainter final : public QObject {
 
 void FillLineTypeList(QComboBox& combo, bool withArea) {
     combo.clear();
-    for (const std::string& name : LineTypeNames(withArea)) combo.addItem(Cp932Text(name));
+    for (const std::string& name : LineTypeNames(withArea)) combo.addItem(ShownCp932Text(name));
 }
 
 std::string PlotTypeItemLabel(int plotType) {
@@ -86,7 +86,7 @@ std::string PlotTypeItemLabel(int plotType) {
 
 void FillPlotTypeList(QComboBox& combo, int count) {
     combo.clear();
-    for (int type = 0; type < count; ++type) combo.addItem(Utf8Text(PlotTypeItemLabel(type)));
+    for (int type = 0; type < count; ++type) combo.addItem(ShownText(PlotTypeItemLabel(type)));
     combo.setItemDelegate(new PlotTypeDelegate(&combo));
     combo.installEventFilter(new PlotTypeBoxPainter(&combo));
 }
