@@ -69,11 +69,14 @@ QString StatusBar::StatusText(int field) const {
     return texts_[static_cast<std::size_t>(field)];
 }
 
+// After field 2, or at the bar's right end when the window is too narrow for
+// that (over the end of field 2 then), so that it always shows.
 QRect StatusBar::ScreenSizeRect() const {
     const QRect last = FieldRect(kFieldCount - 1);
-    const int width =
-        (kScreenSizeCharacters + 1) * QFontMetrics(font()).averageCharWidth() + 8 * Border();
-    return QRect(last.right() + 1 + 8 * Border(), last.top(), width, last.height());
+    const int b = Border();
+    const int width = (kScreenSizeCharacters + 1) * QFontMetrics(font()).averageCharWidth() + 8 * b;
+    const int left = std::max(0, std::min(this->width() - width - 8 * b, last.right() + 1 + 8 * b));
+    return QRect(left, last.top(), width, last.height());
 }
 
 void StatusBar::SetScreenSize(int percent) {
@@ -90,7 +93,9 @@ void StatusBar::paintEvent(QPaintEvent*) {
     painter.fillRect(0, 0, width(), b, colours.color(QPalette::WindowText));
     for (int field = 0; field < kFieldCount; ++field)
         PaintField(painter, FieldRect(field), texts_[static_cast<std::size_t>(field)]);
-    PaintField(painter, ScreenSizeRect(), screenSize_);
+    const QRect screenSize = ScreenSizeRect();
+    painter.fillRect(screenSize.adjusted(-4 * b, 0, 4 * b, 0), colours.color(QPalette::Button));
+    PaintField(painter, screenSize, screenSize_);
 }
 
 void StatusBar::PaintField(QPainter& painter, const QRect& r, const QString& text) {
