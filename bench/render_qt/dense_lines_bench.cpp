@@ -32,19 +32,21 @@ std::vector<vexo::SurfacePoint> Spectrum(int entry) {
     return points;
 }
 
-// The export's mapping of a 182 mm × 133 mm page onto 1075 × 785 pixels.
+// The export's mapping of a 182 mm × 133 mm page onto the image (1075 × 785
+// pixels at 150 dpi), lines `width` page units wide.
 void DrawPage(bool pixelPaths, bool markers,
-              const std::vector<std::vector<vexo::SurfacePoint>>& data, QImage& image) {
+              const std::vector<std::vector<vexo::SurfacePoint>>& data, QImage& image,
+              int width = 40) {
     image.fill(Qt::white);
     QPainter painter(&image);
     vexo::QtSurface s(painter);
     s.SetRasterPaths(pixelPaths);
     s.SetWindowOrg(2800, 500);
     s.SetWindowExt(18200, 13300);
-    s.SetViewportExt(1075, 785);
+    s.SetViewportExt(image.width(), image.height());
     for (int e = 0; e < kEntries; ++e) {
         const vexo::SurfaceColour colour = 0x101010u * static_cast<unsigned>(e);
-        s.SelectPen({vexo::PenStyle::Solid, 40, colour});
+        s.SelectPen({vexo::PenStyle::Solid, width, colour});
         if (!markers) {
             s.Polyline(data[static_cast<std::size_t>(e)]);
             continue;
@@ -69,6 +71,27 @@ BENCHMARK(BM_DenseLines)
     ->Args({0, 0})
     ->Args({1, 1})
     ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// The same lines at smaller resolutions, where they are one or two device
+// pixels wide or less (0.4 mm at 68 dpi: 1.07 pixels), as at the screen's
+// 100 %: pixel paths, lines `width` page units wide.
+void BM_DenseThinLines(benchmark::State& state) {
+    std::vector<std::vector<vexo::SurfacePoint>> data;
+    for (int e = 0; e < kEntries; ++e) data.push_back(Spectrum(e));
+    const double dpi = static_cast<double>(state.range(0));
+    QImage image(static_cast<int>(182 / 25.4 * dpi + 0.5), static_cast<int>(133 / 25.4 * dpi + 0.5),
+                 QImage::Format_RGB32);
+    for (auto _ : state) DrawPage(true, false, data, image, static_cast<int>(state.range(1)));
+    state.SetItemsProcessed(state.iterations() * kEntries * kPoints);
+}
+BENCHMARK(BM_DenseThinLines)
+    ->ArgNames({"dpi", "width"})
+    ->Args({150, 40})
+    ->Args({96, 40})
+    ->Args({68, 40})
+    ->Args({68, 20})
+    ->Args({68, 10})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include "render/qt/wide_lines.h"
 
 #include <algorithm>
-#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace vexo {
 
@@ -65,8 +65,7 @@ void WideLineRasteriser::Draw(PixelBuffer target, std::span<const PixelPoint> po
     spanLeft_.assign(static_cast<std::size_t>(rows), INT_MAX);
     spanRight_.assign(static_cast<std::size_t>(rows), INT_MIN);
     if (thin_) {
-        for (const PixelPoint& p : points) CoverThinDisc(p);
-        for (std::size_t i = 1; i < points.size(); ++i) CoverThinBand(points[i - 1], points[i]);
+        CoverThinLine(points);
     } else {
         if (points.size() == 1) CoverSegment(points[0], points[0]);
         for (std::size_t i = 1; i < points.size(); ++i) CoverSegment(points[i - 1], points[i]);
@@ -137,59 +136,128 @@ void WideLineRasteriser::CoverSegment(PixelPoint a, PixelPoint b) {
 }
 
 // Thin lines: the capsule of a segment is the band of half-width r around it
-// together with the discs at its two ends. The discs are covered once per
-// point (a joint's disc serves both its segments) and the band per segment,
-// its edges stepped from sub-row to sub-row: no division or square root per
-// sub-row but in the discs' few rows.
+// together with the discs at its two ends. The bands are covered per segment,
+// their edges stepped from sub-row to sub-row (no division or square root per
+// sub-row), and a joint's disc once for both its segments and only where
+// neither band reaches: the half of the disc towards a neighbour lies in that
+// neighbour's band (or, for a segment shorter than r, in the next disc), so
+// the disc of a joint that goes straight on is almost empty and that of a
+// spike half a disc.
+
+namespace {
+
+// The samples of one pixel's eight sub-rows as one word: byte k sub-row k,
+// bit j of it sub-column j.
+int CountSamples(std::uint64_t w) {
+    w -= (w >> 1) & 0x5555555555555555u;
+    w = (w & 0x3333333333333333u) + ((w >> 2) & 0x3333333333333333u);
+    w = (w + (w >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<int>((w * 0x0101010101010101u) >> 56);
+}
+
+}  // namespace
 
 // Sets the samples between x = left and x = right (pixels) of one sub-row.
-// A sub-row's samples lie in a row of bytes, one a pixel (bit j: sub-column
-// j), so that a span is its two end bytes and whole bytes between.
+// A pixel's samples are eight bytes, one a sub-row (bit j: sub-column j), so
+// that a span is its two end bytes and whole bytes between, and a near-
+// vertical segment stays within a word or two a pixel row.
 inline void WideLineRasteriser::MarkSpan(int subRow, double left, double right) {
     const int c0 = std::max(area_.left * 8, Ceil(left * 8 - 0.5));
     const int c1 = std::min(area_.right * 8 - 1, Floor(right * 8 - 0.5));
     if (c0 > c1) return;
     const std::size_t rowIndex = static_cast<std::size_t>((subRow >> 3) - area_.top);
+    const int p0 = c0 >> 3, p1 = c1 >> 3;
     std::uint8_t* bytes =
         samples_.data() +
-        (rowIndex * 8 + static_cast<std::size_t>(subRow & 7)) * static_cast<std::size_t>(width_) -
-        area_.left;
-    const int p0 = c0 >> 3, p1 = c1 >> 3;
+        (rowIndex * static_cast<std::size_t>(width_) + static_cast<std::size_t>(p0 - area_.left)) *
+            8 +
+        static_cast<std::size_t>(subRow & 7);
     const unsigned first = 0xFFu << (c0 & 7), last = 0xFFu >> (7 - (c1 & 7));
     if (p0 == p1) {
-        bytes[p0] |= static_cast<std::uint8_t>(first & last);
+        *bytes |= static_cast<std::uint8_t>(first & last);
     } else {
-        bytes[p0] |= static_cast<std::uint8_t>(first);
-        for (int p = p0 + 1; p < p1; ++p) bytes[p] = 0xFF;
-        bytes[p1] |= static_cast<std::uint8_t>(last);
+        *bytes |= static_cast<std::uint8_t>(first);
+        for (int p = p0 + 1; p < p1; ++p) bytes[8 * (p - p0)] = 0xFF;
+        bytes[8 * (p1 - p0)] |= static_cast<std::uint8_t>(last);
     }
     spanLeft_[rowIndex] = std::min(spanLeft_[rowIndex], p0);
     spanRight_[rowIndex] = std::max(spanRight_[rowIndex], p1);
 }
 
-void WideLineRasteriser::CoverThinDisc(PixelPoint c) {
+void WideLineRasteriser::CoverThinLine(std::span<const PixelPoint> points) {
+    Offset back;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const PixelPoint c = points[i];
+        Offset ahead;
+        if (i + 1 < points.size()) {
+            ahead.x = points[i + 1].x - c.x, ahead.y = points[i + 1].y - c.y;
+            ahead.length = std::sqrt(ahead.x * ahead.x + ahead.y * ahead.y);
+        }
+        CoverThinJoint(c, back, ahead);
+        if (ahead.length > 0) CoverThinBand(c, points[i + 1], ahead.length);
+        back = {-ahead.x, -ahead.y, ahead.length};
+    }
+}
+
+// The disc of radius r around c without the halves towards `back` and
+// `ahead` (offsets from c to the neighbouring points; a zero offset, at an
+// end of the line or a repeated point, takes nothing away).
+void WideLineRasteriser::CoverThinJoint(PixelPoint c, Offset back, Offset ahead) {
     const double r = halfWidth_;
-    const int first = std::max(area_.top * 8, Ceil((c.y - r) * 8 - 0.5));
-    const int last = std::min(area_.bottom * 8 - 1, Floor((c.y + r) * 8 - 0.5));
+    // A sample counts as beside a neighbour's band only this far (pixels)
+    // into it, so that rounding leaves no gap at the seam.
+    constexpr double kSeam = 1e-6;
+    double top = -r, bottom = r;
+    // What is left of the disc is q · v < kSeam · |v| (q from c) for both
+    // offsets v: for v.x ≠ 0 a bound on x of c.x + offset − dy · slope.
+    struct Cut {
+        double vx = 0, vy = 0, slope = 0, offset = 0, margin = 0;
+    };
+    std::array<Cut, 2> cuts;
+    std::size_t count = 0;
+    for (const Offset& v : {back, ahead}) {
+        if (v.length == 0) continue;
+        // The half-disc facing away from v reaches r on that side and
+        // r·|v.x|/|v| on the other.
+        const double across = r * std::abs(v.x) / v.length + kSeam;
+        if (v.y > 0) bottom = std::min(bottom, across);
+        if (v.y < 0) top = std::max(top, -across);
+        Cut& cut = cuts[count++];
+        cut = {v.x, v.y, 0, 0, kSeam * v.length};
+        if (v.x != 0) cut.slope = v.y / v.x, cut.offset = cut.margin / v.x;
+    }
+    if (top > bottom) return;
+    const int first = std::max(area_.top * 8, Ceil((c.y + top) * 8 - 0.5));
+    const int last = std::min(area_.bottom * 8 - 1, Floor((c.y + bottom) * 8 - 0.5));
     for (int subRow = first; subRow <= last; ++subRow) {
         const double dy = (subRow + 0.5) / 8 - c.y;
         const double h2 = r * r - dy * dy;
         if (h2 < 0) continue;
         const double h = std::sqrt(h2);
-        MarkSpan(subRow, c.x - h, c.x + h);
+        double left = c.x - h, right = c.x + h;
+        for (std::size_t k = 0; k < count; ++k) {
+            const Cut& cut = cuts[k];
+            const double bound = c.x + cut.offset - dy * cut.slope;
+            if (cut.vx > 0) right = std::min(right, bound);
+            if (cut.vx < 0) left = std::max(left, bound);
+            if (cut.vx == 0 && dy * cut.vy >= cut.margin) left = 1, right = 0;
+        }
+        if (left <= right) MarkSpan(subRow, left, right);
     }
 }
 
-void WideLineRasteriser::CoverThinBand(PixelPoint a, PixelPoint b) {
+// The band of half-width r around a–b (`length` apart).
+void WideLineRasteriser::CoverThinBand(PixelPoint a, PixelPoint b, double length) {
     const double r = halfWidth_;
     const double dx = b.x - a.x, dy = b.y - a.y;
-    const double length2 = dx * dx + dy * dy;
-    if (length2 == 0) return;  // the discs are the whole capsule
-    const double yLow = std::min(a.y, b.y) - r, yHigh = std::max(a.y, b.y) + r;
+    const double length2 = length * length;
+    // The band is a rectangle: its corners stand r · |dx| / L above and below
+    // the ends.
+    const double overhang = r * std::abs(dx) / length;
+    const double yLow = std::min(a.y, b.y) - overhang, yHigh = std::max(a.y, b.y) + overhang;
     const int first = std::max(area_.top * 8, Ceil(yLow * 8 - 0.5));
     const int last = std::min(area_.bottom * 8 - 1, Floor(yHigh * 8 - 0.5));
     if (first > last) return;
-    const double y0 = (first + 0.5) / 8 - a.y;  // the first sub-row, relative to a
     if (dy == 0) {
         // Horizontal: the band is a rectangle.
         const double left = std::min(a.x, b.x), right = std::max(a.x, b.x);
@@ -199,19 +267,35 @@ void WideLineRasteriser::CoverThinBand(PixelPoint a, PixelPoint b) {
     }
     // Within r of the line: x ∈ centre ± half, centre moving by dx/dy a row.
     const double slope = dx / dy;
-    const double half = r * std::sqrt(length2) / std::abs(dy);
-    double centre = a.x + y0 * slope;
-    const double centreStep = slope / 8;
+    const double half = r * length / std::abs(dy);
+    auto centreAt = [&](int subRow) { return a.x + ((subRow + 0.5) / 8 - a.y) * slope; };
+    // Between the rows overhang inside the ends, the ends do not cut the band;
+    // there, if the band stays inside the area, a plain loop sets its samples.
+    int inner0 = std::max(first, Ceil((yLow + 2 * overhang) * 8 - 0.5));
+    int inner1 = std::min(last, Floor((yHigh - 2 * overhang) * 8 - 0.5));
+    const bool insideArea =
+        std::min(a.x, b.x) - r >= area_.left && std::max(a.x, b.x) + r < area_.right;
+    if (!insideArea || inner0 > inner1) inner0 = last + 1, inner1 = last;
+    if (inner0 <= inner1) MarkBandInside(inner0, inner1, centreAt(inner0), half, slope);
     // Beside the segment: 0 ≤ (x − ax)·dx + (y − ay)·dy ≤ L², bounds moving
     // by −dy/dx a row (a vertical segment's are the rows between its ends).
+    const double y0 = (first + 0.5) / 8 - a.y;  // the first sub-row, relative to a
     double low = -1e300, high = 1e300, boundStep = 0;
     if (dx != 0) {
         boundStep = -dy / dx / 8;
         const double u = a.x - y0 * dy / dx, v = a.x + (length2 - y0 * dy) / dx;
         low = std::min(u, v), high = std::max(u, v);
     }
+    double centre = centreAt(first);
+    const double centreStep = slope / 8;
     const double along0 = std::min(a.y, b.y), along1 = std::max(a.y, b.y);
     for (int subRow = first; subRow <= last; ++subRow) {
+        if (subRow == inner0) {
+            const int skip = inner1 + 1 - inner0;
+            subRow += skip, centre += skip * centreStep, low += skip * boundStep,
+                high += skip * boundStep;
+            if (subRow > last) break;
+        }
         double left = std::max(centre - half, low), right = std::min(centre + half, high);
         if (dx == 0) {
             const double y = (subRow + 0.5) / 8;
@@ -222,20 +306,52 @@ void WideLineRasteriser::CoverThinBand(PixelPoint a, PixelPoint b) {
     }
 }
 
-// One pixel row of samples: each pixel's eight bytes, one a sub-row, counted
-// and cleared.
+// Sub-rows first … last of a band whose ends do not reach them and whose
+// samples lie inside the area: centre ± half, the centre `centre` on the
+// first and moving by slope / 8 a sub-row; each pixel row's span widened once.
+void WideLineRasteriser::MarkBandInside(int first, int last, double centre, double half,
+                                        double slope) {
+    double x0 = (centre - half) * 8 - 0.5, x1 = (centre + half) * 8 - 0.5;
+    int subRow = first;
+    while (subRow <= last) {
+        const std::size_t rowIndex = static_cast<std::size_t>((subRow >> 3) - area_.top);
+        const std::size_t rowStart = rowIndex * static_cast<std::size_t>(width_);
+        const int rowEnd = std::min(last, subRow | 7);
+        int spanLeft = INT_MAX, spanRight = INT_MIN;
+        for (; subRow <= rowEnd; ++subRow, x0 += slope, x1 += slope) {
+            const int c0 = Ceil(x0), c1 = Floor(x1);
+            if (c0 > c1) continue;
+            const int p0 = c0 >> 3, p1 = c1 >> 3;
+            std::uint8_t* bytes = samples_.data() +
+                                  (rowStart + static_cast<std::size_t>(p0 - area_.left)) * 8 +
+                                  static_cast<std::size_t>(subRow & 7);
+            const unsigned firstBits = 0xFFu << (c0 & 7), lastBits = 0xFFu >> (7 - (c1 & 7));
+            if (p0 == p1) {
+                *bytes |= static_cast<std::uint8_t>(firstBits & lastBits);
+            } else {
+                *bytes |= static_cast<std::uint8_t>(firstBits);
+                for (int p = p0 + 1; p < p1; ++p) bytes[8 * (p - p0)] = 0xFF;
+                bytes[8 * (p1 - p0)] |= static_cast<std::uint8_t>(lastBits);
+            }
+            spanLeft = std::min(spanLeft, p0), spanRight = std::max(spanRight, p1);
+        }
+        spanLeft_[rowIndex] = std::min(spanLeft_[rowIndex], spanLeft);
+        spanRight_[rowIndex] = std::max(spanRight_[rowIndex], spanRight);
+    }
+}
+
+// One pixel row of samples: each pixel's word counted and cleared.
 void WideLineRasteriser::CompositeSamples(std::uint32_t* pixels, std::size_t row, int left,
                                           int right, std::uint32_t source) {
-    const auto stride = static_cast<std::size_t>(width_);
-    std::uint8_t* bytes = samples_.data() + row * 8 * stride - area_.left;
-    for (int x = left; x <= right; ++x) {
-        std::uint32_t n = 0;
-        for (std::size_t k = 0; k < 8; ++k) {
-            std::uint8_t& b = bytes[k * stride + static_cast<std::size_t>(x)];
-            n += static_cast<std::uint32_t>(std::popcount(b));
-            b = 0;
-        }
-        if (n == 0) continue;
+    std::uint8_t* words =
+        samples_.data() +
+        (row * static_cast<std::size_t>(width_) + static_cast<std::size_t>(left - area_.left)) * 8;
+    for (int x = left; x <= right; ++x, words += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, words, 8);
+        if (w == 0) continue;
+        std::memset(words, 0, 8);
+        const auto n = static_cast<std::uint32_t>(CountSamples(w));
         pixels[x] = n == 64 ? source : Blend(source, pixels[x], (n * 255 + 32) / 64);
     }
 }

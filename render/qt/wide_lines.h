@@ -59,8 +59,14 @@ class WideLineRasteriser {
     // The coverage by squared distance for the current half-width.
     void PrepareRamp();
     void CoverSegment(PixelPoint a, PixelPoint b);
-    void CoverThinDisc(PixelPoint centre);
-    void CoverThinBand(PixelPoint a, PixelPoint b);
+    // An offset from a point of a line to its neighbour, and its length.
+    struct Offset {
+        double x = 0, y = 0, length = 0;
+    };
+    void CoverThinLine(std::span<const PixelPoint> points);
+    void CoverThinJoint(PixelPoint centre, Offset back, Offset ahead);
+    void CoverThinBand(PixelPoint a, PixelPoint b, double length);
+    void MarkBandInside(int first, int last, double centre, double half, double slope);
     void MarkSpan(int subRow, double left, double right);
     void CompositeSamples(std::uint32_t* pixels, std::size_t row, int left, int right,
                           std::uint32_t source);
@@ -69,8 +75,8 @@ class WideLineRasteriser {
     // The coverage of the rows of the area being drawn, 0 … 255, and for each
     // row the span of pixels written (left > right when none).
     std::vector<std::uint8_t> coverage_;
-    // Thin lines: the samples inside, eight rows of bytes to a pixel row (one
-    // a sub-row), bit j of a byte the pixel's sub-column j.
+    // Thin lines: the samples inside, eight bytes a pixel (one a sub-row), bit
+    // j of a byte the pixel's sub-column j.
     std::vector<std::uint8_t> samples_;
     bool thin_ = false;
     std::vector<int> spanLeft_;

@@ -10,6 +10,7 @@
 
 #include "qt_image_helpers.h"
 #include "render/qt/qt_surface.h"
+#include "render/qt/wide_lines.h"
 
 namespace vexo {
 namespace {
@@ -33,6 +34,13 @@ QImage DrawLine(const std::vector<SurfacePoint>& points, int width, bool pixelPa
 }
 
 double DistanceToSegment(double px, double py, SurfacePoint a, SurfacePoint b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((px - a.x) * dx + (py - a.y) * dy) / l2, 0.0, 1.0) : 0;
+    return std::hypot(px - a.x - t * dx, py - a.y - t * dy);
+}
+
+double DistanceToPixelSegment(double px, double py, PixelPoint a, PixelPoint b) {
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double l2 = dx * dx + dy * dy;
     const double t = l2 > 0 ? std::clamp(((px - a.x) * dx + (py - a.y) * dy) / l2, 0.0, 1.0) : 0;
@@ -118,6 +126,59 @@ TEST(QtSurfacePixelPaths, ThinLinesAlongTheAxesHaveTheirExactInk) {
         }();
         EXPECT_NEAR(Ink(DrawLine(steps, width, true, 60, 10)), reference, 0.03 * reference)
             << width;
+    }
+}
+
+// Lines under two pixels wide straight from the rasteriser: every pixel takes
+// the share of its 8 × 8 samples that lie within the half-width of some
+// segment, wherever joints go straight on, turn back in a spike, repeat a
+// point or join segments shorter than the half-width, and where the line
+// leaves the clip.
+TEST(QtSurfacePixelPaths, ThinLinesInkEachPixelByTheSamplesOfTheirUnion) {
+    const int width = 48, height = 40;
+    std::vector<PixelPoint> dense;  // data-like: up and down within a column or two
+    for (int i = 0; i < 80; ++i)
+        dense.push_back({20 + i * 0.04 + (i % 7) * 0.01, 20 + 9 * std::sin(i * 2.1) * (i % 5) / 4});
+    const std::vector<std::vector<PixelPoint>> lines = {
+        dense,
+        {{5.3, 5.3}, {15.3, 10.3}, {25.3, 15.3}, {35.3, 20.3}},                 // straight on
+        {{10.2, 30.1}, {10.9, 8.4}, {11.1, 30.3}, {11.15, 8.0}, {11.2, 30.2}},  // spikes
+        {{30, 10}, {30, 10}, {30.2, 10.1}, {30.25, 10.1}, {40.5, 10.1}, {40.5, 10.1}},
+        {{-3.3, 33.7}, {24.6, 37.2}, {51.2, 30.6}, {44.1, 2.5}, {30.4, -4}},  // leaves the clip
+        {{17.5, 25.5}},  // a single point: a disc
+    };
+    for (const std::vector<PixelPoint>& points : lines) {
+        for (double r : {0.13, 0.3, 0.53, 0.76, 0.99}) {
+            std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height),
+                                              0xFFFFFFFFu);
+            const PixelRect clip{2, 3, width - 2, height - 3};
+            WideLineRasteriser().Draw(
+                {reinterpret_cast<std::uint8_t*>(pixels.data()), width, height, width * 4}, points,
+                r, 0x000000, clip);
+            int worst = 0;
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    int inside = 0;
+                    for (int s = 0; s < 64; ++s) {
+                        const double sx = x + (s % 8 + 0.5) / 8, sy = y + (s / 8 + 0.5) / 8;
+                        for (std::size_t i = 0; i < points.size(); ++i) {
+                            if (DistanceToPixelSegment(sx, sy, points[i ? i - 1 : 0], points[i]) <=
+                                r) {
+                                ++inside;
+                                break;
+                            }
+                        }
+                    }
+                    const bool inClip =
+                        x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+                    const int expected = inClip ? 255 - (inside * 255 + 32) / 64 : 255;
+                    const int drawn = static_cast<int>(pixels[std::size_t(y * width + x)] & 0xFF);
+                    worst = std::max(worst, std::abs(drawn - expected));
+                }
+            }
+            // One sample of 64 may fall either way on a boundary.
+            EXPECT_LE(worst, 4) << "r " << r << ", first point " << points[0].x;
+        }
     }
 }
 
