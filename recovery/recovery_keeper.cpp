@@ -15,6 +15,7 @@
 #include "platform/file_io.h"
 #include "platform/file_messages.h"
 #include "platform/file_paths.h"
+#include "platform/translation.h"
 
 namespace vexo {
 namespace {
@@ -172,7 +173,7 @@ std::optional<std::string> RecoveryKeeper::TakeOutcome(const CopyOutcome& outcom
     if (outcome.code != 0) {
         // Tried again one interval after this attempt.
         schedule_.Failed(outcome.key, takenAt_);
-        return Note(FileOpenErrorText(outcome.code, "復元コピー"));
+        return Note(FileOpenErrorText(outcome.code, Tr("recovery", "復元コピー")));
     }
     ++written_;
     watch.onDisk = true;
@@ -217,8 +218,7 @@ std::optional<std::string> RecoveryKeeper::StartDueCopy(Clock::time_point now) {
 std::optional<std::string> RecoveryKeeper::Tick(Clock::time_point now) {
     if (!lastLook_) lastLook_ = now;
     std::optional<std::string> note;
-    if (std::optional<CopyOutcome> outcome = writer_.TakeOutcome())
-        note = TakeOutcome(*outcome);
+    if (std::optional<CopyOutcome> outcome = writer_.TakeOutcome()) note = TakeOutcome(*outcome);
     for (const auto& graph : set_.Graphs()) Look(*graph, watches_[KeyOf(graph.get())]);
     ForgetGoneGraphs();
     if (std::optional<std::string> started = StartDueCopy(now)) note = started;

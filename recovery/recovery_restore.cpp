@@ -17,6 +17,7 @@
 #include "platform/encoding.h"
 #include "platform/file_io.h"
 #include "platform/file_paths.h"
+#include "platform/translation.h"
 #include "recovery/recovery_keeper.h"
 
 namespace vexo {
@@ -117,7 +118,7 @@ std::string RecoveryListLine(const OrphanCopy& copy) {
     if (!index.comment.empty()) line += "  " + Cp932ToUtf8(index.comment);
     line += "  " + LocalTime(index.time);
     if (CurrentFileState(NativePath(index.fileName)) != index.original)
-        line += "（元のファイルは変更されています）";
+        line += Tr("recovery", "（元のファイルは変更されています）");
     return line;
 }
 
@@ -165,7 +166,8 @@ std::optional<std::string> OfferRecoveryCopies(RecoveryKeeper& keeper, GraphSet&
     OrphanScan scan = FindOrphanCopies(keeper.Folder());
     std::optional<std::string> note;
     if (!scan.damaged.empty())
-        note = "壊れた復元コピーがあります: " + FileTitleOf(scan.damaged.front());
+        note = Arg(Tr("recovery", "壊れた復元コピーがあります: %1"),
+                   {FileTitleOf(scan.damaged.front())});
     if (scan.copies.empty()) return note;
     std::vector<std::string> lines;
     for (const OrphanCopy& copy : scan.copies) lines.push_back(RecoveryListLine(copy));
@@ -185,7 +187,8 @@ std::optional<std::string> OfferRecoveryCopies(RecoveryKeeper& keeper, GraphSet&
             graphs.push_back(std::move(graph));
             sources.push_back(&copy);
         } else {
-            note = "壊れた復元コピーがあります: " + FileTitleOf(copy.CopyPath());
+            note = Arg(Tr("recovery", "壊れた復元コピーがあります: %1"),
+                       {FileTitleOf(copy.CopyPath())});
         }
     }
     // A copy that found no room in the set stays for the next start.

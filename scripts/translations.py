@@ -26,7 +26,7 @@ ROOT = os.environ.get("VEXO_SOURCE_ROOT") or os.path.dirname(os.path.dirname(os.
 CATALOGUE = os.path.join(ROOT, "translations", "vexowin_en.ts")
 NOT_SHOWN = os.path.join(ROOT, "translations", "not_shown.txt")
 FOLDERS = ["app", "dialogs", "analysis", "edit", "graphset", "platform", "render",
-           "document", "files", "data", "expr", "gra", "surface", "ole", "unreg"]
+           "document", "files", "data", "expr", "gra", "surface", "ole", "unreg", "recovery"]
 # Files whose texts are their own in both languages.
 BILINGUAL = {"app/usage_text.cpp"}
 

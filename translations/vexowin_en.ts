@@ -2566,4 +2566,42 @@ Overwrite it?</translation>
         <translation>Kept, not written by VexoWin: </translation>
     </message>
 </context>
+<context>
+    <name>recovery</name>
+    <message>
+        <source>復元コピーのフォルダを作れません</source>
+        <extracomment>recovery/recovery_folder.cpp</extracomment>
+        <translation>Cannot make the recovery folder</translation>
+    </message>
+    <message>
+        <source>復元コピーのフォルダがファイルです</source>
+        <extracomment>recovery/recovery_folder.cpp</extracomment>
+        <translation>The recovery folder is a file</translation>
+    </message>
+    <message>
+        <source>復元コピーのフォルダが他人のものです</source>
+        <extracomment>recovery/recovery_folder.cpp</extracomment>
+        <translation>The recovery folder belongs to another user</translation>
+    </message>
+    <message>
+        <source>復元コピーのフォルダに書き込めません</source>
+        <extracomment>recovery/recovery_folder.cpp</extracomment>
+        <translation>Cannot write in the recovery folder</translation>
+    </message>
+    <message>
+        <source>復元コピー</source>
+        <extracomment>recovery/recovery_keeper.cpp</extracomment>
+        <translation>recovery copy</translation>
+    </message>
+    <message>
+        <source>（元のファイルは変更されています）</source>
+        <extracomment>recovery/recovery_restore.cpp</extracomment>
+        <translation> (the original file has changed since)</translation>
+    </message>
+    <message>
+        <source>壊れた復元コピーがあります: %1</source>
+        <extracomment>recovery/recovery_restore.cpp</extracomment>
+        <translation>Damaged recovery copy: %1</translation>
+    </message>
+</context>
 </TS>
