@@ -175,7 +175,9 @@ std::string QuoteExecArgument(std::string_view program) {
 std::string RegistrationText(std::string_view file, const std::string& programPath) {
     std::string text(TemplateOf(file));
     const std::string exec = ExecFor(file, programPath);
-    for (std::size_t at; (at = text.find(kExecPlaceholder)) != std::string::npos;)
+    // Searched on after each replacement: a program path may hold the placeholder itself.
+    for (std::size_t at = 0; (at = text.find(kExecPlaceholder, at)) != std::string::npos;
+         at += exec.size())
         text.replace(at, kExecPlaceholder.size(), exec);
     return WithMarker(file, std::move(text));
 }

@@ -156,7 +156,9 @@ TEST_F(RegistrationTest, TheProgramOfAnExecLineIsReadAsTheDesktopReadsIt) {
                           Case{registration::kThumbnailer, "/home/a b/\"v\"$`"},
                           Case{registration::kBusService, "/x/50% \\y"},
                           Case{registration::kBusService, "/usr/bin/vexowin"},
-                          Case{registration::kDesktopEntry, "vexowin"}}) {
+                          Case{registration::kDesktopEntry, "vexowin"},
+                          // A path that holds the texts' own placeholder is written once.
+                          Case{registration::kBusService, "/x/@VEXOWIN_EXEC@/vexowin"}}) {
         EXPECT_EQ(ExecProgram(c.file, RegistrationText(c.file, c.program)), c.program)
             << RegistrationText(c.file, c.program);
     }
