@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -65,8 +67,12 @@ ProcessIdentity CurrentProcess() {
 }
 
 bool IsRunning(const ProcessIdentity& process) {
-    const std::optional<std::uint64_t> start = ProcessStartTime(process.pid);
-    return start && *start == process.startTime;
+    if (process.pid <= 0) return false;
+    if (const std::optional<ProcessState> state = ReadProcessState(process.pid))
+        return state->state != 'Z' && state->state != 'X' && state->startTime == process.startTime;
+    // Without /proc a process that exists is taken for the writer: a copy is
+    // never taken from under an instance that may still run.
+    return ::kill(process.pid, 0) == 0 || errno == EPERM;
 }
 
 }  // namespace vexo

@@ -156,9 +156,15 @@ TEST_F(RecoveryRunTest, ARunKilledWhileWritingACopyLeavesTheEarlierOneWhole) {
         data.push_back(dir / ("lab/d" + std::to_string(i) + ".dat"));
         WriteBytes(data.back(), text);
     }
-    const testing::ProgramEnd end = KillChildWhen(
-        [this] { return HasFileEndingIn(folder, ".idx") && HasCopyBeingWritten(folder); }, data);
-    ASSERT_EQ(end.signal, SIGKILL) << ReadBytes(dir / "child.err");
+    // A busy machine may let the save finish between the look and the kill:
+    // the run is then made again, from a clean state folder.
+    for (int run = 0; run < 3 && !HasCopyBeingWritten(folder); ++run) {
+        fs::remove_all(dir / "state");
+        const testing::ProgramEnd end = KillChildWhen(
+            [this] { return HasFileEndingIn(folder, ".idx") && HasCopyBeingWritten(folder); },
+            data);
+        ASSERT_EQ(end.signal, SIGKILL) << ReadBytes(dir / "child.err");
+    }
     ASSERT_TRUE(HasCopyBeingWritten(folder)) << "killed in the middle of a copy";
 
     const std::vector<std::string> listed = NextStart(RecoveryChoice::Restore);
