@@ -394,6 +394,10 @@ bool UndoHistory::TakeChanges(Graph& graph, const GraphSnapshot& wanted, const G
         graph.entries = std::move(entries);
         body = true;
     }
+    // Fits and splines take the points within the axes, masks and constants
+    // the step put back: computed for the state before it, they are redone.
+    if (body)
+        for (auto& entry : graph.entries) entry->recomputePending = 1;
     return body;
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "analysis/entry_choice.h"
+#include "analysis/lsq_dialog.h"
 #include "analysis/user_constant_dialog.h"
 #include "app/command_table.h"
 #include "app/image_window.h"
@@ -330,6 +331,41 @@ TEST_F(UndoCommandsTest, TheCloseQuestionAsksOnlyWhenSomethingDiffersFromTheSave
     EXPECT_EQ(services.messages.size(), 1u);
     Redo();
     EXPECT_EQ(G().unchanged, 1);
+}
+
+TEST_F(UndoCommandsTest, FitsFollowTheAxisRangeAnUndoOrRedoPutsBack) {
+    // A fit takes the points within the axis range: after undoing a narrower
+    // range it is the fit of the whole range again, and after redoing it the
+    // fit of the narrower one.
+    for (int i = 0; i < 4; ++i) {
+        services.dialogScripts.push_back([](DialogModel& model) {
+            if (auto* lsq = dynamic_cast<LsqDialog*>(&model)) lsq->degreeIndex = 3;  // a cubic
+            return DialogEnding::Ok;
+        });
+    }
+    window->Dispatch(kCmdPolynomial);
+    services.dialogScripts.clear();  // those the command did not show
+    auto fitted = [&] {
+        window->InvalidatePictures();
+        window->Image().Repaint();
+        for (const auto& entry : G().entries)
+            if (entry->kind == Kind::Polynomial && entry->resultValid) return entry->coefficients;
+        ADD_FAILURE() << "no fit computed";
+        return decltype(DataEntry::coefficients){};
+    };
+    const auto whole = fitted();
+    services.dialogScripts.push_back([](DialogModel& model) {
+        dynamic_cast<AxisDialog&>(model).to = "5";
+        return DialogEnding::Ok;
+    });
+    window->Dispatch(kCmdXAxis);
+    const auto narrow = fitted();
+    ASSERT_NE(narrow, whole);
+
+    Undo();
+    EXPECT_EQ(fitted(), whole);
+    Redo();
+    EXPECT_EQ(fitted(), narrow);
 }
 
 // --- The mouse ---------------------------------------------------------------------
