@@ -13,8 +13,8 @@ namespace vexo {
 
 // The subsystems' contexts of the catalogue, one per folder of the program.
 inline constexpr std::string_view kTextContexts[] = {
-    "app",      "dialogs", "analysis", "edit",    "graphset", "platform", "render",
-    "document", "files",   "gra",      "surface", "ole",      "unreg",    "recovery"};
+    "app",   "dialogs", "analysis", "edit", "graphset", "platform", "render", "document",
+    "files", "data",    "expr",     "gra",  "surface",  "ole",      "unreg",  "recovery"};
 
 // Looks `source` up in `context`; returns the translation, or an empty text
 // when the catalogue has none.

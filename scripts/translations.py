@@ -28,7 +28,7 @@ NOT_SHOWN = os.path.join(ROOT, "translations", "not_shown.txt")
 FOLDERS = ["app", "dialogs", "analysis", "edit", "graphset", "platform", "render",
            "document", "files", "data", "expr", "gra", "surface", "ole", "unreg", "recovery"]
 # Files whose texts are their own in both languages.
-BILINGUAL = {"app/usage_text.cpp"}
+BILINGUAL = {"app/usage_text.cpp", "unreg/vexounrg.cpp"}
 
 # A language is offered under its own name in every language.
 OWN_NAMES = {"日本語"}

@@ -713,13 +713,6 @@ is read-only. Please choose another name.</translation>
         <translation>Help cannot be shown because the manual is not installed.</translation>
     </message>
     <message>
-        <source>失敗しました
-</source>
-        <extracomment>app/report.cpp</extracomment>
-        <translation>failed
-</translation>
-    </message>
-    <message>
         <source>全消去</source>
         <extracomment>app/tool_bar.cpp</extracomment>
         <translation>Delete All</translation>
@@ -2546,24 +2539,6 @@ Overwrite it?</translation>
         <source>値変換の評価器が組み込まれていません</source>
         <extracomment>data/data_points.cpp</extracomment>
         <translation>The evaluator for value transforms is not built in</translation>
-    </message>
-</context>
-<context>
-    <name>unreg</name>
-    <message>
-        <source>VexoUnreg: VexoWin の登録情報を削除します</source>
-        <extracomment>unreg/vexounrg.cpp</extracomment>
-        <translation>VexoUnreg: removes the registration of VexoWin</translation>
-    </message>
-    <message>
-        <source>削除しました: </source>
-        <extracomment>unreg/vexounrg.cpp</extracomment>
-        <translation>Removed: </translation>
-    </message>
-    <message>
-        <source>VexoWin が書いたものではないので残します: </source>
-        <extracomment>unreg/vexounrg.cpp</extracomment>
-        <translation>Kept, not written by VexoWin: </translation>
     </message>
 </context>
 <context>

@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "unreg/registration_files.h"
 
@@ -31,10 +33,32 @@ Found Examine(const std::string& path) {
     return start.find(kMarker) != std::string::npos ? Found::Ours : Found::Foreign;
 }
 
+// The lines in the user's language: Japanese under a ja_* locale (the first
+// of LC_ALL, LC_MESSAGES and LANG that is set), English otherwise.
+struct Texts {
+    const char* title;
+    const char* removed;
+    const char* kept;
+};
+constexpr Texts kJapanese{"VexoUnreg: VexoWin の登録情報を削除します",
+                          "削除しました: ", "VexoWin が書いたものではないので残します: "};
+constexpr Texts kEnglish{"VexoUnreg: removing the registration of VexoWin",
+                         "Removed: ", "Kept, not written by VexoWin: "};
+
+const Texts& UserTexts() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value == nullptr || *value == '\0') continue;
+        return std::string_view(value).starts_with("ja") ? kJapanese : kEnglish;
+    }
+    return kEnglish;
+}
+
 }  // namespace
 
 int main() {
-    std::cout << "VexoUnreg: VexoWin の登録情報を削除します" << std::endl;
+    const Texts& texts = UserTexts();
+    std::cout << texts.title << std::endl;
     const std::string dataHome = vexo::registration::DataHome();
     if (dataHome.empty()) return 0;
     bool removed = false;
@@ -45,12 +69,12 @@ int main() {
                 break;
             case Found::Ours:
                 if (std::remove(path.c_str()) == 0) {
-                    std::cout << "削除しました: " << path << '\n';
+                    std::cout << texts.removed << path << '\n';
                     removed = true;
                 }
                 break;
             case Found::Foreign:
-                std::cout << "VexoWin が書いたものではないので残します: " << path << '\n';
+                std::cout << texts.kept << path << '\n';
                 break;
         }
     }

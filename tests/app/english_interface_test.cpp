@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -41,6 +42,7 @@
 #include "dialogs/read_data_dialog.h"
 #include "dialogs/reading_details_dialog.h"
 #include "dialogs/recovery_dialog.h"
+#include "dialogs/settings.h"
 #include "dialogs/shape_dialogs.h"
 #include "dialogs/size_dialog.h"
 #include "dialogs/subscript_dialog.h"
@@ -321,6 +323,27 @@ TEST_F(InterfaceLanguageWindow, TheLanguageChosenInTheMenuIsStoredForTheNextStar
     Item("自動")->trigger();
     EXPECT_EQ(ReadLanguageSetting(), LanguageSetting::Automatic);
     EXPECT_EQ(InterfaceLanguage(), TextLanguage::Japanese);
+}
+
+TEST(InterfaceLanguageFiles, TheSettingsFileIsTheSameBytesInBothLanguages) {
+    const QString folder = QDir::temp().filePath("vexo_language_settings");
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    Settings settings = DefaultSettings();
+    settings.watchDataFiles = true;
+    std::string written[2];
+    const char* locales[2] = {"ja_JP.UTF-8", "en_US.UTF-8"};
+    for (int i = 0; i < 2; ++i) {
+        StartUnder(locales[i]);
+        const std::string path = (folder + "/vexowin" + QString::number(i) + ".ini").toStdString();
+        ASSERT_EQ(SaveSettings(settings, path), 0) << locales[i];
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        written[i] = file.readAll().toStdString();
+    }
+    StartUnder("ja_JP.UTF-8");
+    EXPECT_FALSE(written[0].empty());
+    EXPECT_TRUE(written[0] == written[1]) << written[1];
 }
 
 }  // namespace

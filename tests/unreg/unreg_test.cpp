@@ -20,7 +20,13 @@ using testing::WriteBytes;
 
 class UnregTest : public ::testing::Test {
   protected:
-    UnregTest() : environment({{"XDG_DATA_HOME", home.path()}, {"XDG_DATA_DIRS", system.path()}}) {}
+    // Messages in Japanese, the program's own language.
+    UnregTest()
+        : environment({{"XDG_DATA_HOME", home.path()},
+                       {"XDG_DATA_DIRS", system.path()},
+                       {"LANG", "ja_JP.UTF-8"},
+                       {"LC_ALL", ""},
+                       {"LC_MESSAGES", ""}}) {}
     bool Exists(std::string_view file) const {
         return std::filesystem::exists(home.path() + "/" + std::string(file));
     }
@@ -53,6 +59,17 @@ TEST_F(UnregTest, ASecondRunShowsTheMessageAndEndsWithoutError) {
     const test::CommandOutput second = Unregister();
     EXPECT_EQ(second.status, 0);
     EXPECT_EQ(second.output, "VexoUnreg: VexoWin の登録情報を削除します\n");
+}
+
+TEST_F(UnregTest, SpeaksEnglishUnderAnyOtherLocale) {
+    ASSERT_TRUE(WriteRegistration(CurrentDataFolders(), program));
+    test::EnvironmentOverride english({{"LANG", "C"}});
+    const test::CommandOutput run = Unregister();
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.output.starts_with("VexoUnreg: removing the registration of VexoWin\n"))
+        << run.output;
+    EXPECT_NE(run.output.find("Removed: "), std::string::npos) << run.output;
+    EXPECT_FALSE(IsRegistered(CurrentDataFolders()));
 }
 
 TEST_F(UnregTest, FilesThatMerelyLookLikeTheRegistrationStay) {
