@@ -75,6 +75,15 @@ for path in usr/bin/vexowin usr/bin/vexounrg 'usr/lib/.*vexowin/libvexoext.so' \
   grep -qx "\./$path" <<<"$contents" || fail "the package has no $path"
 done
 
+# Everything `cmake --install` put into the package tree is in the package,
+# where it was put: only the manual pages are compressed (man reads them so).
+manifest=$(ls "$scratch"/src/obj-*/install_manifest.txt)
+while IFS= read -r installed; do
+  path=${installed#/}  # named as installed, without the staging folder
+  [[ $path == usr/share/man/* ]] && path=$path.gz
+  grep -qxF "./$path" <<<"$contents" || fail "installed but not in the package as it was installed: $path"
+done <"$manifest"
+
 step "unpacked into a temporary root"
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
