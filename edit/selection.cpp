@@ -233,8 +233,8 @@ std::string SelectionStatusText(const EditState& s, const Graph& graph, SurfaceP
     if (s.index == -2)
         return "T: " + DataPair(graph, s.item.x1, s.item.y1) + "-" +
                DataPair(graph, pointer.x, pointer.y);
-    std::string text = s.label + " (" + FormatCoordinate(s, kX1, d.x, grid, "x1") + ", " +
-                       FormatCoordinate(s, kY1, d.y, grid, "y1") + ")";
+    std::string text = Tr("edit", s.label) + " (" + FormatCoordinate(s, kX1, d.x, grid, "x1") +
+                       ", " + FormatCoordinate(s, kY1, d.y, grid, "y1") + ")";
     const bool secondShown = (s.edgeFlags[kX2] & kEdgeShown) || (s.edgeFlags[kY2] & kEdgeShown);
     if (s.mode != EditMode::AwaitFirstPoint && secondShown) {
         text += "-( " + FormatCoordinate(s, kX2, d.x, grid, "x2") + ", " +

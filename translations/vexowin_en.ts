@@ -1145,7 +1145,7 @@ Please choose an editor that opens a window (gedit, kate, mousepad, …) with �
     <message>
         <source>確認</source>
         <extracomment>dialogs/option_commands.cpp, dialogs/qt/analysis_forms.cpp</extracomment>
-        <translation>Confirm</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>入力値が不正です</source>
