@@ -8,7 +8,6 @@
 #include <functional>
 #include <set>
 
-#include "files/combined_file.h"
 #include "files/data_titles.h"
 #include "files/graph_file.h"
 #include "graphset/graph_set.h"
