@@ -38,8 +38,8 @@
 #include "ole/embedding_server.h"
 #include "platform/encoding.h"
 #include "platform/file_paths.h"
-#include "recovery/recovery_folder.h"
 #include "platform/translation.h"
+#include "recovery/recovery_folder.h"
 
 namespace vexo {
 namespace {
@@ -136,7 +136,11 @@ void MainWindow::Populate() {
 
 int MainWindow::OpenDocumentFile(const std::string& path) {
     PrepareEntryDialog();
+    // A file read for an embedding client has nobody to answer for it: a data
+    // file's entry takes the entry dialog's defaults.
+    if (qtServices_) qtServices_->SetQuietDialogsAccepted(true);
     const int read = dataFiles_->OpenFileByName(path);
+    if (qtServices_) qtServices_->SetQuietDialogsAccepted(false);
     vexo::InvalidatePictures();
     Repaint();
     return read;

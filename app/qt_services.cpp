@@ -307,7 +307,7 @@ void QtServices::SetStatusText(int field, const std::string& text) {
 }
 
 DialogEnding QtServices::RunDialog(DialogModel& model) {
-    if (Quiet()) return headless_.RunDialog(model);
+    if (Quiet()) return quietDialogsAccepted_ ? DialogEnding::Ok : headless_.RunDialog(model);
     const DialogForm* form = FindDialogForm(model.TemplateName());
     if (!form) return DialogEnding::Failed;
     return (*form)(Owner(), model);

@@ -31,6 +31,9 @@ class QtServices final : public Services {
     // to standard error as "caption: text" and take their default answer;
     // choosers, text input and dialogs are cancelled without showing.
     void SetQuietWhen(std::function<bool()> quiet) { quiet_ = std::move(quiet); }
+    // While set, dialogs asked for while quiet end with OK on what they show,
+    // as Enter would, instead of being cancelled.
+    void SetQuietDialogsAccepted(bool accepted) { quietDialogsAccepted_ = accepted; }
 
     MessageResult ShowMessage(const MessageRequest& request) override;
     OpenFileResult ChooseOpenFileName(const OpenFileRequest& request) override;
@@ -63,6 +66,7 @@ class QtServices final : public Services {
     QPointer<QWidget> owner_;
     StatusTextSink status_;
     std::function<bool()> quiet_;
+    bool quietDialogsAccepted_ = false;
     HeadlessServices headless_;  // what answers while quiet
     QPointer<HelpWindow> help_;
 };

@@ -353,6 +353,28 @@ TEST_F(DBusClientTest, OpenReadsTheFileAndTheLinkNamesIt) {
     EXPECT_GT(std::filesystem::last_write_time(home / "cubic.vxp"), written);
 }
 
+TEST_F(DBusClientTest, ADataFileOpenedOrStartedWithIsAttachedToTheGraph) {
+    // Nobody answers the entry dialog of a client's data file: the entry
+    // takes the dialog's defaults, as Enter would, and the graph shows it.
+    const QString decay = QString::fromStdString(home / "decay.dat");
+    const QByteArray entry = "\r\n1\r\n[decay.dat]\r\n";
+    {
+        Instance app(home, {"-Embedding"}, true);
+        ASSERT_TRUE(app.WaitOnBus(bus));
+        ASSERT_EQ(Status(*app.Server(bus), "Open", decay), 0);
+        std::unique_ptr<QDBusInterface> object = app.Object(bus);
+        ASSERT_TRUE(object);
+        EXPECT_TRUE(GetData(*object, "Native").second.contains(entry));
+    }
+    Instance app(home, {"-Embedding", decay}, true);
+    ASSERT_TRUE(app.WaitOnBus(bus));
+    std::unique_ptr<QDBusInterface> server = app.Server(bus);
+    ASSERT_EQ(Status(*server, "Edit", decay), 0);
+    std::unique_ptr<QDBusInterface> object = app.Object(bus);
+    ASSERT_TRUE(object);
+    EXPECT_TRUE(GetData(*object, "Native").second.contains(entry));
+}
+
 TEST_F(DBusClientTest, BadNativeDataIsAnsweredWithoutABoxAndTheGraphsStay) {
     Instance app(home, {"-Embedding", QString::fromStdString(home / "two.vxa")}, true);
     ASSERT_TRUE(app.WaitOnBus(bus));
