@@ -72,10 +72,17 @@ void RemoveRegistered() {
     if (folderPath[0] == '\0') return;
     const int fd = ::open(folderPath, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd >= 0) {
-        UnlinkEntries(fd);
+        // On a termination signal the main thread may still be extracting:
+        // a file it makes after the entries went keeps the folder, so the
+        // entries go again until the folder is empty when it is removed.
+        for (int attempt = 0; attempt < 256; ++attempt) {
+            UnlinkEntries(fd);
+            if (::rmdir(folderPath) == 0 || errno != ENOTEMPTY) break;
+        }
         ::close(fd);
+    } else {
+        ::rmdir(folderPath);
     }
-    ::rmdir(folderPath);
     folderPath[0] = '\0';
     if (lockDescriptor >= 0) ::close(lockDescriptor);
     lockDescriptor = -1;
