@@ -132,12 +132,12 @@ std::string PrepareRecoveryFolder(const std::string& folder) {
     MakeFolder(folder);
     struct stat st {};
     // Short enough for the status bar's field.
-    if (::stat(folder.c_str(), &st) != 0) return Tr("recovery", "復元コピーのフォルダを作れません");
-    if (!S_ISDIR(st.st_mode)) return Tr("recovery", "復元コピーのフォルダがファイルです");
-    if (st.st_uid != ::getuid()) return Tr("recovery", "復元コピーのフォルダが他人のものです");
+    if (::stat(folder.c_str(), &st) != 0) return Tr("recovery", "復元先を作れません");
+    if (!S_ISDIR(st.st_mode)) return Tr("recovery", "復元先がファイルです");
+    if (st.st_uid != ::getuid()) return Tr("recovery", "復元先が他人の物です");
     // A folder its owner made read-only stays so, also for the super-user.
     if ((st.st_mode & S_IWUSR) == 0 || ::access(folder.c_str(), W_OK | X_OK) != 0)
-        return Tr("recovery", "復元コピーのフォルダに書き込めません");
+        return Tr("recovery", "復元先に書けません");
     return {};
 }
 

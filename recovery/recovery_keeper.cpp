@@ -12,7 +12,6 @@
 #include "files/graph_file.h"
 #include "graphset/graph_set.h"
 #include "platform/file_io.h"
-#include "platform/file_messages.h"
 #include "platform/file_paths.h"
 #include "platform/translation.h"
 
@@ -172,7 +171,7 @@ std::optional<std::string> RecoveryKeeper::TakeOutcome(const CopyOutcome& outcom
     if (outcome.code != 0) {
         // Tried again one interval after this attempt.
         schedule_.Failed(outcome.key, takenAt_);
-        return Note(FileOpenErrorText(outcome.code, Tr("recovery", "復元コピー")));
+        return Note(Tr("recovery", "復元コピー保存失敗"));
     }
     ++written_;
     watch.onDisk = true;

@@ -165,9 +165,7 @@ std::optional<std::string> OfferRecoveryCopies(RecoveryKeeper& keeper, GraphSet&
                                                Services& services) {
     OrphanScan scan = FindOrphanCopies(keeper.Folder());
     std::optional<std::string> note;
-    if (!scan.damaged.empty())
-        note = Arg(Tr("recovery", "壊れた復元コピーがあります: %1"),
-                   {FileTitleOf(scan.damaged.front())});
+    if (!scan.damaged.empty()) note = Tr("recovery", "壊れた復元コピーあり");
     if (scan.copies.empty()) return note;
     std::vector<std::string> lines;
     for (const OrphanCopy& copy : scan.copies) lines.push_back(RecoveryListLine(copy));
@@ -187,8 +185,7 @@ std::optional<std::string> OfferRecoveryCopies(RecoveryKeeper& keeper, GraphSet&
             graphs.push_back(std::move(graph));
             sources.push_back(&copy);
         } else {
-            note = Arg(Tr("recovery", "壊れた復元コピーがあります: %1"),
-                       {FileTitleOf(copy.CopyPath())});
+            note = Tr("recovery", "壊れた復元コピーあり");
         }
     }
     // A copy that found no room in the set stays for the next start.

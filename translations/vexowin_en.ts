@@ -2544,29 +2544,29 @@ Overwrite it?</translation>
 <context>
     <name>recovery</name>
     <message>
-        <source>復元コピーのフォルダを作れません</source>
+        <source>復元先を作れません</source>
         <extracomment>recovery/recovery_folder.cpp</extracomment>
-        <translation>Cannot make the recovery folder</translation>
+        <translation>No recovery folder</translation>
     </message>
     <message>
-        <source>復元コピーのフォルダがファイルです</source>
+        <source>復元先がファイルです</source>
         <extracomment>recovery/recovery_folder.cpp</extracomment>
-        <translation>The recovery folder is a file</translation>
+        <translation>Recovery dir is a file</translation>
     </message>
     <message>
-        <source>復元コピーのフォルダが他人のものです</source>
+        <source>復元先が他人の物です</source>
         <extracomment>recovery/recovery_folder.cpp</extracomment>
-        <translation>The recovery folder belongs to another user</translation>
+        <translation>Recovery dir not yours</translation>
     </message>
     <message>
-        <source>復元コピーのフォルダに書き込めません</source>
+        <source>復元先に書けません</source>
         <extracomment>recovery/recovery_folder.cpp</extracomment>
-        <translation>Cannot write in the recovery folder</translation>
+        <translation>Recovery dir read-only</translation>
     </message>
     <message>
-        <source>復元コピー</source>
+        <source>復元コピー保存失敗</source>
         <extracomment>recovery/recovery_keeper.cpp</extracomment>
-        <translation>recovery copy</translation>
+        <translation>Recovery copy failed</translation>
     </message>
     <message>
         <source>（元のファイルは変更されています）</source>
@@ -2574,9 +2574,9 @@ Overwrite it?</translation>
         <translation> (the original file has changed since)</translation>
     </message>
     <message>
-        <source>壊れた復元コピーがあります: %1</source>
+        <source>壊れた復元コピーあり</source>
         <extracomment>recovery/recovery_restore.cpp</extracomment>
-        <translation>Damaged recovery copy: %1</translation>
+        <translation>Damaged recovery copy</translation>
     </message>
 </context>
 </TS>

@@ -188,8 +188,8 @@ TEST_F(RecoveryRunTest, AFolderThatCannotHoldCopiesIsOneLineInTheStatusBar) {
     Graph& graph = window->Graphs().At(0);
     graph.frameWidth = 9000;
     graph.unchanged = 0;
-    EXPECT_TRUE(QTest::qWaitFor(
-        [this] { return services.statusText[1] == "復元コピーのフォルダがファイルです"; }, 5000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return services.statusText[1] == "復元先がファイルです"; }, 5000))
         << services.statusText[1];
     EXPECT_TRUE(services.messages.empty()) << "no box: the program runs on";
     EXPECT_EQ(FilesIn(dir / "state/vexowin"), std::vector<std::string>{"recovery"});

@@ -46,12 +46,12 @@ TEST(RecoveryFolderTest, IsMadePrivateWithItsParents) {
 TEST(RecoveryFolderTest, AFolderThatCannotHoldCopiesGivesOneLineSayingWhy) {
     testing::TempDirectory dir;
     testing::WriteBytes(dir / "file", "not a folder");
-    EXPECT_EQ(PrepareRecoveryFolder(dir / "file"), "復元コピーのフォルダがファイルです");
-    EXPECT_EQ(PrepareRecoveryFolder(dir / "file/recovery"), "復元コピーのフォルダを作れません");
+    EXPECT_EQ(PrepareRecoveryFolder(dir / "file"), "復元先がファイルです");
+    EXPECT_EQ(PrepareRecoveryFolder(dir / "file/recovery"), "復元先を作れません");
     const std::string locked = dir / "locked";
     fs::create_directory(locked);
     ::chmod(locked.c_str(), 0500);
-    EXPECT_EQ(PrepareRecoveryFolder(locked), "復元コピーのフォルダに書き込めません");
+    EXPECT_EQ(PrepareRecoveryFolder(locked), "復元先に書けません");
     EXPECT_TRUE(fs::is_empty(locked));
 }
 

@@ -268,8 +268,7 @@ TEST_F(RecoveryKeeperTest, ADamagedIndexIsOneNoteAtStartAndIsLeftAsItWas) {
     testing::WriteBytes(base + ".vxa", originalBytes);
     Start next(dir / "vexowin", dir / "extracted/");
     RecoveryKeeper keeper(next.set, folder, 30);
-    EXPECT_EQ(OfferRecoveryCopies(keeper, next.set, next.services),
-              "壊れた復元コピーがあります: 999999999-12345-0.idx");
+    EXPECT_EQ(OfferRecoveryCopies(keeper, next.set, next.services), "壊れた復元コピーあり");
     EXPECT_TRUE(next.services.dialogsShown.empty()) << "nothing to ask about";
     EXPECT_TRUE(next.services.messages.empty());
     EXPECT_EQ(FilesIn(folder),
@@ -290,8 +289,7 @@ TEST_F(RecoveryKeeperTest, ACopyThatIsNoGraphIsOneNoteAndOpensNothing) {
         dynamic_cast<RecoveryDialog&>(model).choice = RecoveryChoice::Restore;
         return DialogEnding::Ok;
     });
-    EXPECT_EQ(OfferRecoveryCopies(nextKeeper, next.set, next.services),
-              "壊れた復元コピーがあります: 999999999-12345-0.vxa");
+    EXPECT_EQ(OfferRecoveryCopies(nextKeeper, next.set, next.services), "壊れた復元コピーあり");
     EXPECT_EQ(next.set.Count(), 1);
     EXPECT_EQ(next.set.At(0).fileName, "vexow00.vxp");
     EXPECT_EQ(FilesIn(folder).size(), 2u) << "left for the user to look at";
@@ -303,7 +301,7 @@ TEST_F(RecoveryKeeperTest, AFolderThatIsAFileGivesOneNoteAndNothingIsWritten) {
     RecoveryKeeper keeper(first->set, folder, 30, kEnded);
     TickAt(keeper, {0});
     MoveText();
-    EXPECT_EQ(TickAt(keeper, {1, 30}), "復元コピーのフォルダがファイルです");
+    EXPECT_EQ(TickAt(keeper, {1, 30}), "復元先がファイルです");
     EXPECT_EQ(TickAt(keeper, {60, 90}), std::nullopt) << "said once";
     EXPECT_EQ(FilesIn(dir / "state/vexowin"), std::vector<std::string>{"recovery"});
     EXPECT_EQ(testing::ReadBytes(folder), "a file");
@@ -322,7 +320,7 @@ TEST_F(RecoveryKeeperTest, AFileSizeLimitGivesOneNoteAndLeavesNothingHalfWritten
     const std::optional<std::string> note = TickAt(keeper, {1, 30});
     ::setrlimit(RLIMIT_FSIZE, &old);
     ::signal(SIGXFSZ, oldHandler);
-    EXPECT_EQ(note, "書き込みに失敗しました。(復元コピー)");
+    EXPECT_EQ(note, "復元コピー保存失敗");
     EXPECT_TRUE(FilesIn(folder).empty());
     EXPECT_EQ(keeper.CopiesWritten(), 0);
     TickAt(keeper, {60});
