@@ -73,9 +73,9 @@ BENCHMARK(BM_DenseLines)
     ->Args({0, 1})
     ->Unit(benchmark::kMillisecond);
 
-// The same lines at smaller resolutions, where they are one or two device
-// pixels wide or less (0.4 mm at 68 dpi: 1.07 pixels), as at the screen's
-// 100 %: pixel paths, lines `width` page units wide.
+// The same lines at smaller resolutions, where they are under two device
+// pixels wide (0.4 mm at 126 dpi: 1.98 pixels, at 68 dpi, the screen's 100 %,
+// 1.07 pixels): pixel paths, lines `width` page units wide.
 void BM_DenseThinLines(benchmark::State& state) {
     std::vector<std::vector<vexo::SurfacePoint>> data;
     for (int e = 0; e < kEntries; ++e) data.push_back(Spectrum(e));
@@ -88,6 +88,8 @@ void BM_DenseThinLines(benchmark::State& state) {
 BENCHMARK(BM_DenseThinLines)
     ->ArgNames({"dpi", "width"})
     ->Args({150, 40})
+    ->Args({126, 40})
+    ->Args({110, 40})
     ->Args({96, 40})
     ->Args({68, 40})
     ->Args({68, 20})

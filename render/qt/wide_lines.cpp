@@ -60,7 +60,7 @@ void WideLineRasteriser::Draw(PixelBuffer target, std::span<const PixelPoint> po
     const int rows = area_.bottom - area_.top;
     // Every cell is 0 between calls: Composite clears what it used.
     const std::size_t cells = static_cast<std::size_t>(width_) * static_cast<std::size_t>(rows);
-    if (thin_ && samples_.size() < 8 * cells) samples_.resize(8 * cells, 0);
+    if (thin_ && samples_.size() < 8 * cells + 8) samples_.resize(8 * cells + 8, 0);
     if (!thin_ && coverage_.size() < cells) coverage_.resize(cells, 0);
     spanLeft_.assign(static_cast<std::size_t>(rows), INT_MAX);
     spanRight_.assign(static_cast<std::size_t>(rows), INT_MIN);
@@ -209,12 +209,14 @@ void WideLineRasteriser::CoverThinJoint(PixelPoint c, Offset back, Offset ahead)
     constexpr double kSeam = 1e-6;
     double top = -r, bottom = r;
     // What is left of the disc is q · v < kSeam · |v| (q from c) for both
-    // offsets v: for v.x ≠ 0 a bound on x of c.x + offset − dy · slope.
+    // offsets v: for v.x ≠ 0 a bound on x − c.x of offset − dy · slope, from
+    // the left for v.x < 0 and from the right for v.x > 0 (one that does not
+    // apply stays far off); for v.x = 0 the rows alone.
     struct Cut {
-        double vx = 0, vy = 0, slope = 0, offset = 0, margin = 0;
+        double slope = 0, offset = 0;
     };
-    std::array<Cut, 2> cuts;
-    std::size_t count = 0;
+    std::array<Cut, 2> lefts{{{0, -1e300}, {0, -1e300}}}, rights{{{0, 1e300}, {0, 1e300}}};
+    std::size_t k = 0;
     for (const Offset& v : {back, ahead}) {
         if (v.length == 0) continue;
         // The half-disc facing away from v reaches r on that side and
@@ -222,9 +224,9 @@ void WideLineRasteriser::CoverThinJoint(PixelPoint c, Offset back, Offset ahead)
         const double across = r * std::abs(v.x) / v.length + kSeam;
         if (v.y > 0) bottom = std::min(bottom, across);
         if (v.y < 0) top = std::max(top, -across);
-        Cut& cut = cuts[count++];
-        cut = {v.x, v.y, 0, 0, kSeam * v.length};
-        if (v.x != 0) cut.slope = v.y / v.x, cut.offset = cut.margin / v.x;
+        if (v.x < 0) lefts[k] = {v.y / v.x, kSeam * v.length / v.x};
+        if (v.x > 0) rights[k] = {v.y / v.x, kSeam * v.length / v.x};
+        ++k;
     }
     if (top > bottom) return;
     const int first = std::max(area_.top * 8, Ceil((c.y + top) * 8 - 0.5));
@@ -234,15 +236,11 @@ void WideLineRasteriser::CoverThinJoint(PixelPoint c, Offset back, Offset ahead)
         const double h2 = r * r - dy * dy;
         if (h2 < 0) continue;
         const double h = std::sqrt(h2);
-        double left = c.x - h, right = c.x + h;
-        for (std::size_t k = 0; k < count; ++k) {
-            const Cut& cut = cuts[k];
-            const double bound = c.x + cut.offset - dy * cut.slope;
-            if (cut.vx > 0) right = std::min(right, bound);
-            if (cut.vx < 0) left = std::max(left, bound);
-            if (cut.vx == 0 && dy * cut.vy >= cut.margin) left = 1, right = 0;
-        }
-        if (left <= right) MarkSpan(subRow, left, right);
+        const double left = std::max(
+            {-h, lefts[0].offset - dy * lefts[0].slope, lefts[1].offset - dy * lefts[1].slope});
+        const double right = std::min(
+            {h, rights[0].offset - dy * rights[0].slope, rights[1].offset - dy * rights[1].slope});
+        if (left <= right) MarkSpan(subRow, c.x + left, c.x + right);
     }
 }
 
@@ -309,29 +307,38 @@ void WideLineRasteriser::CoverThinBand(PixelPoint a, PixelPoint b, double length
 // Sub-rows first … last of a band whose ends do not reach them and whose
 // samples lie inside the area: centre ± half, the centre `centre` on the
 // first and moving by slope / 8 a sub-row; each pixel row's span widened once.
+// The edges step in fixed point (32 bits of fraction, in samples), and a span
+// of one or two pixels, as a near-vertical band has, is written without a
+// branch (the second byte takes nothing when the span is one pixel; the array
+// has a word to spare after its last pixel for that).
 void WideLineRasteriser::MarkBandInside(int first, int last, double centre, double half,
                                         double slope) {
-    double x0 = (centre - half) * 8 - 0.5, x1 = (centre + half) * 8 - 0.5;
+    constexpr double kOne = 4294967296.0;  // 2^32
+    constexpr std::int64_t kFraction = (std::int64_t{1} << 32) - 1;
+    std::int64_t x0 = static_cast<std::int64_t>(((centre - half) * 8 - 0.5) * kOne);
+    std::int64_t x1 = static_cast<std::int64_t>(((centre + half) * 8 - 0.5) * kOne);
+    const auto step = static_cast<std::int64_t>(slope * kOne);
     int subRow = first;
     while (subRow <= last) {
         const std::size_t rowIndex = static_cast<std::size_t>((subRow >> 3) - area_.top);
-        const std::size_t rowStart = rowIndex * static_cast<std::size_t>(width_);
+        std::uint8_t* row = samples_.data() + rowIndex * static_cast<std::size_t>(width_) * 8;
         const int rowEnd = std::min(last, subRow | 7);
         int spanLeft = INT_MAX, spanRight = INT_MIN;
-        for (; subRow <= rowEnd; ++subRow, x0 += slope, x1 += slope) {
-            const int c0 = Ceil(x0), c1 = Floor(x1);
+        for (; subRow <= rowEnd; ++subRow, x0 += step, x1 += step) {
+            const auto c0 = static_cast<int>((x0 + kFraction) >> 32);
+            const auto c1 = static_cast<int>(x1 >> 32);
             if (c0 > c1) continue;
-            const int p0 = c0 >> 3, p1 = c1 >> 3;
-            std::uint8_t* bytes = samples_.data() +
-                                  (rowStart + static_cast<std::size_t>(p0 - area_.left)) * 8 +
-                                  static_cast<std::size_t>(subRow & 7);
+            const int p0 = c0 >> 3, p1 = c1 >> 3, n = p1 - p0;
+            std::uint8_t* bytes = row + (p0 - area_.left) * 8 + (subRow & 7);
             const unsigned firstBits = 0xFFu << (c0 & 7), lastBits = 0xFFu >> (7 - (c1 & 7));
-            if (p0 == p1) {
-                *bytes |= static_cast<std::uint8_t>(firstBits & lastBits);
+            if (n < 2) {
+                const unsigned more = 0u - static_cast<unsigned>(n);  // all ones for two pixels
+                bytes[0] |= static_cast<std::uint8_t>(firstBits & (lastBits | more));
+                bytes[8] |= static_cast<std::uint8_t>(lastBits & more);
             } else {
-                *bytes |= static_cast<std::uint8_t>(firstBits);
-                for (int p = p0 + 1; p < p1; ++p) bytes[8 * (p - p0)] = 0xFF;
-                bytes[8 * (p1 - p0)] |= static_cast<std::uint8_t>(lastBits);
+                bytes[0] |= static_cast<std::uint8_t>(firstBits);
+                for (int p = 1; p < n; ++p) bytes[8 * p] = 0xFF;
+                bytes[8 * n] |= static_cast<std::uint8_t>(lastBits);
             }
             spanLeft = std::min(spanLeft, p0), spanRight = std::max(spanRight, p1);
         }
