@@ -61,15 +61,18 @@ WORKLOADS = [
     Workload("svg10", 10, 32000, goal=("gnuplot", 0.5), fmt="svg"),
     Workload("pdf10", 10, 32000, goal=("faster", 0.35), fmt="pdf"),
     # The same graph at the resolutions of the screen and small exports, where
-    # its lines are under one and two device pixels: none slower than lines10.
+    # its lines are under two device pixels (1.98 at 126 dpi, 1.07 at 68 dpi):
+    # none slower than lines10.
     Workload("lines10at68dpi", 10, 32000, dpi=68),
     Workload("lines10at96dpi", 10, 32000, dpi=96),
+    Workload("lines10at126dpi", 10, 32000, dpi=126),
     # Lines of one device pixel at 150 dpi: the dense bands of the picture check.
     Workload("thin10", 10, 32000, width=17),
 ] + [Workload(f"growth{e}x{p}", e, p) for e in (1, 10, 50) for p in (1000, 8000, 32000)]
 
 # Workloads that must take no longer than another (same file, other resolution).
-NOT_SLOWER_THAN = {"lines10at68dpi": "lines10", "lines10at96dpi": "lines10"}
+NOT_SLOWER_THAN = {"lines10at68dpi": "lines10", "lines10at96dpi": "lines10",
+                   "lines10at126dpi": "lines10"}
 
 
 def spectrum(seed, points):
@@ -303,8 +306,9 @@ def picture_check(folder, vexowin):
         work = next(w for w in WORKLOADS if w.name == name)
         paths = [data_file(folder, seed, work.points) for seed in range(work.entries)]
         graph = graph_file(folder, work, paths)
-        # The export's resolution, and the screen's scale at 100 % (96 px per 36 mm).
-        for dpi in (DPI, 68):
+        # The export's resolution, a small export's and the screen's scale at
+        # 100 % (96 px per 36 mm).
+        for dpi in (DPI, 96, 68):
             print(f"{name}: ", end="")
             result = subprocess.run([check, graph, folder, str(dpi)], stdout=subprocess.PIPE,
                                     stderr=subprocess.DEVNULL,

@@ -157,6 +157,33 @@ int CountSamples(std::uint64_t w) {
 
 }  // namespace
 
+namespace {
+
+// Sets sample columns c0 … c1 of one sub-row, `bytes` its byte of the pixel
+// of c0. A span of one or two pixels, as near-vertical bands and small discs
+// have, is written without a branch: the second byte takes nothing when the
+// span is one pixel (the array has a word to spare after its last pixel).
+constexpr std::array<std::uint8_t, 8> kFromColumn = {0xFF, 0xFE, 0xFC, 0xF8,
+                                                     0xF0, 0xE0, 0xC0, 0x80};
+constexpr std::array<std::uint8_t, 8> kToColumn = {0x01, 0x03, 0x07, 0x0F, 0x1F, 0x3F, 0x7F, 0xFF};
+
+inline void SetSamples(std::uint8_t* bytes, int c0, int c1) {
+    const int n = (c1 >> 3) - (c0 >> 3);
+    const unsigned firstBits = kFromColumn[static_cast<std::size_t>(c0 & 7)];
+    const unsigned lastBits = kToColumn[static_cast<std::size_t>(c1 & 7)];
+    if (n < 2) {
+        const unsigned more = 0u - static_cast<unsigned>(n);  // all ones for two pixels
+        bytes[0] |= static_cast<std::uint8_t>(firstBits & (lastBits | more));
+        bytes[8] |= static_cast<std::uint8_t>(lastBits & more);
+    } else {
+        bytes[0] |= static_cast<std::uint8_t>(firstBits);
+        for (int p = 1; p < n; ++p) bytes[8 * p] = 0xFF;
+        bytes[8 * n] |= static_cast<std::uint8_t>(lastBits);
+    }
+}
+
+}  // namespace
+
 // Sets the samples between x = left and x = right (pixels) of one sub-row.
 // A pixel's samples are eight bytes, one a sub-row (bit j: sub-column j), so
 // that a span is its two end bytes and whole bytes between, and a near-
@@ -172,14 +199,7 @@ inline void WideLineRasteriser::MarkSpan(int subRow, double left, double right) 
         (rowIndex * static_cast<std::size_t>(width_) + static_cast<std::size_t>(p0 - area_.left)) *
             8 +
         static_cast<std::size_t>(subRow & 7);
-    const unsigned first = 0xFFu << (c0 & 7), last = 0xFFu >> (7 - (c1 & 7));
-    if (p0 == p1) {
-        *bytes |= static_cast<std::uint8_t>(first & last);
-    } else {
-        *bytes |= static_cast<std::uint8_t>(first);
-        for (int p = p0 + 1; p < p1; ++p) bytes[8 * (p - p0)] = 0xFF;
-        bytes[8 * (p1 - p0)] |= static_cast<std::uint8_t>(last);
-    }
+    SetSamples(bytes, c0, c1);
     spanLeft_[rowIndex] = std::min(spanLeft_[rowIndex], p0);
     spanRight_[rowIndex] = std::max(spanRight_[rowIndex], p1);
 }
@@ -307,10 +327,7 @@ void WideLineRasteriser::CoverThinBand(PixelPoint a, PixelPoint b, double length
 // Sub-rows first … last of a band whose ends do not reach them and whose
 // samples lie inside the area: centre ± half, the centre `centre` on the
 // first and moving by slope / 8 a sub-row; each pixel row's span widened once.
-// The edges step in fixed point (32 bits of fraction, in samples), and a span
-// of one or two pixels, as a near-vertical band has, is written without a
-// branch (the second byte takes nothing when the span is one pixel; the array
-// has a word to spare after its last pixel for that).
+// The edges step in fixed point (32 bits of fraction, in samples).
 void WideLineRasteriser::MarkBandInside(int first, int last, double centre, double half,
                                         double slope) {
     constexpr double kOne = 4294967296.0;  // 2^32
@@ -318,32 +335,29 @@ void WideLineRasteriser::MarkBandInside(int first, int last, double centre, doub
     std::int64_t x0 = static_cast<std::int64_t>(((centre - half) * 8 - 0.5) * kOne);
     std::int64_t x1 = static_cast<std::int64_t>(((centre + half) * 8 - 0.5) * kOne);
     const auto step = static_cast<std::int64_t>(slope * kOne);
+    // Locals, since the stores through bytes could otherwise alias the members.
+    std::uint8_t* const samples = samples_.data();
+    const std::ptrdiff_t left = area_.left, width = width_;
     int subRow = first;
     while (subRow <= last) {
-        const std::size_t rowIndex = static_cast<std::size_t>((subRow >> 3) - area_.top);
-        std::uint8_t* row = samples_.data() + rowIndex * static_cast<std::size_t>(width_) * 8;
+        const std::ptrdiff_t rowIndex = (subRow >> 3) - area_.top;
         const int rowEnd = std::min(last, subRow | 7);
-        int spanLeft = INT_MAX, spanRight = INT_MIN;
+        // The edges move linearly, so the row's span is that of its end sub-rows.
+        const std::int64_t end0 = x0 + (rowEnd - subRow) * step,
+                           end1 = x1 + (rowEnd - subRow) * step;
+        const int spanLeft = static_cast<int>((std::min(x0, end0) + kFraction) >> 35);
+        const int spanRight = static_cast<int>(std::max(x1, end1) >> 35);
+        spanLeft_[static_cast<std::size_t>(rowIndex)] =
+            std::min(spanLeft_[static_cast<std::size_t>(rowIndex)], spanLeft);
+        spanRight_[static_cast<std::size_t>(rowIndex)] =
+            std::max(spanRight_[static_cast<std::size_t>(rowIndex)], spanRight);
+        const std::ptrdiff_t row = (rowIndex * width - left) * 8;  // + 8 · pixel + sub-row
         for (; subRow <= rowEnd; ++subRow, x0 += step, x1 += step) {
             const auto c0 = static_cast<int>((x0 + kFraction) >> 32);
             const auto c1 = static_cast<int>(x1 >> 32);
             if (c0 > c1) continue;
-            const int p0 = c0 >> 3, p1 = c1 >> 3, n = p1 - p0;
-            std::uint8_t* bytes = row + (p0 - area_.left) * 8 + (subRow & 7);
-            const unsigned firstBits = 0xFFu << (c0 & 7), lastBits = 0xFFu >> (7 - (c1 & 7));
-            if (n < 2) {
-                const unsigned more = 0u - static_cast<unsigned>(n);  // all ones for two pixels
-                bytes[0] |= static_cast<std::uint8_t>(firstBits & (lastBits | more));
-                bytes[8] |= static_cast<std::uint8_t>(lastBits & more);
-            } else {
-                bytes[0] |= static_cast<std::uint8_t>(firstBits);
-                for (int p = 1; p < n; ++p) bytes[8 * p] = 0xFF;
-                bytes[8 * n] |= static_cast<std::uint8_t>(lastBits);
-            }
-            spanLeft = std::min(spanLeft, p0), spanRight = std::max(spanRight, p1);
+            SetSamples(samples + (row + (c0 >> 3) * 8 + (subRow & 7)), c0, c1);
         }
-        spanLeft_[rowIndex] = std::min(spanLeft_[rowIndex], spanLeft);
-        spanRight_[rowIndex] = std::max(spanRight_[rowIndex], spanRight);
     }
 }
 
