@@ -11,7 +11,7 @@ their goals. PNG at 150 dpi, the same pixel size and line width for all three.
                                            [--only lines10,markers10] [--keep DIR]
 
 Then the picture check (bench_line_ink_check, built beside vexowin) renders the
-lines10 and thin10 workloads at 150 dpi and at the screen's scale and compares
+lines10 and thin10 workloads at 150 and 96 dpi and at the screen's scale and compares
 them with the exact union of their line segments: the whole page sampled 8 × 8
 per pixel, and each line's dense bands sampled 16 × 16; with --keep its PNGs
 (reference, pixel paths, QPainter strokes) stay in DIR. The window's first

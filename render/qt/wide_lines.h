@@ -44,8 +44,10 @@ struct PixelBuffer {
 // edges of a line and within 1 % in dense bands. Thinner lines, where a pixel
 // of a dense band is often covered by several capsules and by none of them
 // alone, take the share of 8 × 8 samples of the pixel that lie inside the
-// union instead. The object keeps its coverage rows between calls so that
-// many short polylines stay cheap.
+// union instead: exact at the samples, and (the discs at the joints drawn only
+// where the bands leave them, the inner rows of a band in a fixed-point loop)
+// no dearer than the ramp. The object keeps its coverage rows between calls so
+// that many short polylines stay cheap.
 class WideLineRasteriser {
   public:
     // `points` in device pixels; `halfWidth` at least 1/8 (thinner lines fall
