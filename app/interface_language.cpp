@@ -43,6 +43,8 @@ void InstallInterfaceTranslations(QCoreApplication& app, TextLanguage language) 
     InstallProgramTexts(language);
     if (InstalledLanguage() == TextLanguage::English)
         QCoreApplication::installTranslator(&Catalogue());
+    else
+        QCoreApplication::removeTranslator(&Catalogue());
     InstallQtTranslations(app, language);
 }
 

@@ -306,6 +306,18 @@ TEST_F(InterfaceLanguageWindow, AJapaneseLocaleGetsTheJapaneseInterfaceAsItAlway
     const QStringList texts = FormTexts(Item("サブスクリプトの設定"));
     EXPECT_TRUE(texts.contains("大きさ(%)")) << texts.join(" | ").toStdString();
     EXPECT_TRUE(texts.contains("上付き文字位置")) << texts.join(" | ").toStdString();
+    // The shell's own windows too, after an English start in the same process.
+    EXPECT_EQ(QCoreApplication::translate("app", "VexoWin ヘルプ"), "VexoWin ヘルプ");
+}
+
+TEST_F(InterfaceLanguageWindow, TheShellsOwnTextsFollowTheLanguage) {
+    StartUnder("en_US.UTF-8");
+    EXPECT_EQ(QCoreApplication::translate("app", "VexoWin ヘルプ"), "VexoWin Help");
+    EXPECT_EQ(QCoreApplication::translate("dialogs", "PNGの解像度(&R):"), "PNG &resolution:");
+    StartUnder("C");
+    EXPECT_EQ(InstalledLanguage(), TextLanguage::English) << "the C locale is English";
+    StartUnder("ja_JP.UTF-8");
+    EXPECT_EQ(QCoreApplication::translate("app", "VexoWin ヘルプ"), "VexoWin ヘルプ");
 }
 
 TEST_F(InterfaceLanguageWindow, TheLanguageChosenInTheMenuIsStoredForTheNextStart) {
