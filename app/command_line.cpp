@@ -71,6 +71,21 @@ bool ReadsExtractedData(const GraphSet& set) {
     return false;
 }
 
+// Whether every file `graph` reads out of the session's temporary folder can
+// be read now, none having been lost as the file was read. A file the graph
+// only names elsewhere (the drawing of a Plotek file, a path of the machine
+// that wrote it) was never carried: the converted file names it as the
+// original did and goes without it as the original did.
+bool ExtractedDataAtHand(const Graph& graph, const std::string& tempDirectory) {
+    if (graph.dataIncomplete) return false;
+    for (const std::string& path : DataFilesOf(graph)) {
+        if (!path.starts_with(tempDirectory)) continue;
+        File in;
+        if (OpenFile(NativePath(path), FileMode::Read, in) != 0) return false;
+    }
+    return true;
+}
+
 int RunConvert(const CommandOptions& args) {
     CommandSession session;
     if (!session.Open(args.file)) return 1;
@@ -80,7 +95,8 @@ int RunConvert(const CommandOptions& args) {
     const bool withData = ReadsExtractedData(set);
     // Data that could not be read never turn into a file without them.
     for (const auto& graph : set.Graphs()) {
-        if (graph->dataIncomplete || (withData && !CarriesAllData(*graph))) {
+        if (graph->dataIncomplete ||
+            (withData && !ExtractedDataAtHand(*graph, set.tempDirectory))) {
             ShowError(session.services, "エラー",
                       Arg(Tr("app", "データの一部を読み込めなかったので、変換しません: %1"),
                           {args.file}));

@@ -193,5 +193,23 @@ TEST(RunCommandLine, AFileSavedWithDataConvertsWithItsData) {
               points);
 }
 
+// A Plotek DPM file converts with the data blocks it carries. Its drawing is
+// a file the DPM only names (a path of the machine that wrote it) and never
+// carried: the converted file names it (by its title, as a file saved with its
+// data names every file) and goes without it, as the DPM did.
+TEST(RunCommandLine, APlotekDpmConvertsWithItsBlocksThoughItsDrawingIsMissing) {
+    testing::TempDirectory dir;
+    testing::WriteBytes(dir / "two.dpm",
+                        testing::ReadBytes(std::string(VEXO_FIXTURES) + "/plotek/two_blocks.dpm"));
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunVexowin({"--convert", dir / "out.vxp", dir / "two.dpm"}), 0);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find("変換しません"), std::string::npos) << err;
+    const std::string out = testing::ReadBytes(dir / "out.vxp");
+    EXPECT_NE(out.find("\r\n[LINE.DAT] 1995-3-4 12:30:00\r\n0 0.5\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\r\n[DECAY.DAT] 1995-3-4 12:30:02\r\n0 4.5\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find(" MARK.GRA\r\n"), std::string::npos) << out;  // under its title
+}
+
 }  // namespace
 }  // namespace vexo
