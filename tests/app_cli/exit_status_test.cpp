@@ -94,6 +94,31 @@ TEST(ExitStatus, NoDisplayIsNeededToBeToldHowToUseIt) {
     }
 }
 
+TEST(ExitStatus, TheLanguageChosenInTheSettingsRulesTheUsageAndTheMessages) {
+    TempDirectory dir;
+    std::filesystem::create_directories(dir / "config/vexowin");
+    const std::string config = "XDG_CONFIG_HOME='" + (dir / "config") + "' ";
+    const auto choose = [&](const char* value) {
+        WriteBytes(dir / "config/vexowin/vexowin.ini",
+                   std::string("[Interface]\r\nLanguage=") + value + "\r\n");
+    };
+    choose("en");
+    ProgramResult run = RunWithoutDisplay(dir, "--help", config + "LANG=ja_JP.UTF-8");
+    EXPECT_EQ(FirstLine(run.out), "Usage: vexowin [OPTION]... [FILE]");
+    run = RunWithoutDisplay(dir, "--bogus", config + "LANG=ja_JP.UTF-8");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "vexowin: unknown option: '--bogus'\nSee vexowin --help for more\n");
+    choose("ja");
+    run = RunWithoutDisplay(dir, "--help", config + "LANG=C");
+    EXPECT_EQ(FirstLine(run.out), "使い方: vexowin [オプション]... [ファイル]");
+    run = RunWithoutDisplay(dir, "--bogus", config + "LANG=C");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "vexowin: 不明なオプションです: '--bogus'\n詳しくは vexowin --help\n");
+    choose("auto");
+    run = RunWithoutDisplay(dir, "--help", config + "LANG=C");
+    EXPECT_EQ(FirstLine(run.out), "Usage: vexowin [OPTION]... [FILE]");
+}
+
 // A graph with 60 entries of a data file: the entries after the 50th are
 // reported and left out.
 std::string SixtyEntries() {
