@@ -119,6 +119,20 @@ def context_of(path):
     return path.split("/")[0]
 
 
+# What a file's texts are, for the translator's note beside each text.
+KINDS = [("app/command_table.cpp", "a menu or menu item"),
+         ("app/tool_bar.cpp", "a tool-bar button's help, shown in the status bar"),
+         ("app/command_options.cpp", "a command-line error, after \"vexowin: \""),
+         ("dialogs/qt/", "a dialog form's caption, label or button"),
+         ("edit/step_names.cpp", "an undo step, after \"Undo: \""),
+         ("platform/file_messages.cpp", "a file error message")]
+
+
+def note_of(files):
+    kinds = sorted({kind for f in files for prefix, kind in KINDS if f.startswith(prefix)})
+    return "; ".join(kinds + [", ".join(files)])
+
+
 def program_texts():
     """{(context, text): [paths]} in the order first met."""
     not_shown = set()
@@ -216,7 +230,7 @@ def update():
         out += ["<context>", f"    <name>{ctx}</name>"]
         for text, where in by_context[ctx]:
             translation, finished = catalogue.get((ctx, text), ("", False))
-            files = ", ".join(sorted({w.split(":")[0] for w in where}))
+            files = note_of(sorted({w.split(":")[0] for w in where}))
             state = "" if finished else ' type="unfinished"'
             out += ["    <message>",
                     f"        <source>{escape(text)}</source>",

@@ -25,497 +25,497 @@
     </message>
     <message>
         <source>オプション %1 には値が要ります</source>
-        <extracomment>app/command_options.cpp</extracomment>
+        <extracomment>a command-line error, after "vexowin: "; app/command_options.cpp</extracomment>
         <translation>option %1 needs a value</translation>
     </message>
     <message>
         <source>不明なオプションです: %1</source>
-        <extracomment>app/command_options.cpp</extracomment>
+        <extracomment>a command-line error, after "vexowin: "; app/command_options.cpp</extracomment>
         <translation>unknown option: %1</translation>
     </message>
     <message>
         <source>オプション %1 は値をとりません</source>
-        <extracomment>app/command_options.cpp</extracomment>
+        <extracomment>a command-line error, after "vexowin: "; app/command_options.cpp</extracomment>
         <translation>option %1 takes no value</translation>
     </message>
     <message>
         <source>%1 と %2 は一緒に使えません</source>
-        <extracomment>app/command_options.cpp</extracomment>
+        <extracomment>a command-line error, after "vexowin: "; app/command_options.cpp</extracomment>
         <translation>%1 and %2 cannot be used together</translation>
     </message>
     <message>
         <source>%1 の値 %2 が正しくありません (%3 … %4)</source>
-        <extracomment>app/command_options.cpp</extracomment>
+        <extracomment>a command-line error, after "vexowin: "; app/command_options.cpp</extracomment>
         <translation>the value %2 of %1 is not valid (%3 … %4)</translation>
     </message>
     <message>
         <source>%1 の値 %2 が正しくありません (png, svg, pdf)</source>
-        <extracomment>app/command_options.cpp</extracomment>
+        <extracomment>a command-line error, after "vexowin: "; app/command_options.cpp</extracomment>
         <translation>the value %2 of %1 is not valid (png, svg, pdf)</translation>
     </message>
     <message>
         <source>%1 は他のオプションやファイルと一緒に使えません</source>
-        <extracomment>app/command_options.cpp</extracomment>
+        <extracomment>a command-line error, after "vexowin: "; app/command_options.cpp</extracomment>
         <translation>%1 cannot be used with other options or files</translation>
     </message>
     <message>
         <source>%1 は --export とだけ使えます</source>
-        <extracomment>app/command_options.cpp</extracomment>
+        <extracomment>a command-line error, after "vexowin: "; app/command_options.cpp</extracomment>
         <translation>%1 can only be used with --export</translation>
     </message>
     <message>
         <source>'--json' は --report とだけ使えます</source>
-        <extracomment>app/command_options.cpp</extracomment>
+        <extracomment>a command-line error, after "vexowin: "; app/command_options.cpp</extracomment>
         <translation>'--json' can only be used with --report</translation>
     </message>
     <message>
         <source>'--dpi' と '--thumbnail' は一緒に使えません</source>
-        <extracomment>app/command_options.cpp</extracomment>
+        <extracomment>a command-line error, after "vexowin: "; app/command_options.cpp</extracomment>
         <translation>'--dpi' and '--thumbnail' cannot be used together</translation>
     </message>
     <message>
         <source>'--thumbnail' は PNG です: '--format' は png だけです</source>
-        <extracomment>app/command_options.cpp</extracomment>
+        <extracomment>a command-line error, after "vexowin: "; app/command_options.cpp</extracomment>
         <translation>'--thumbnail' writes PNG: '--format' can only be png</translation>
     </message>
     <message>
         <source>ファイルは一つだけです: %1</source>
-        <extracomment>app/command_options.cpp</extracomment>
+        <extracomment>a command-line error, after "vexowin: "; app/command_options.cpp</extracomment>
         <translation>only one file may be given: %1</translation>
     </message>
     <message>
         <source>%1 には読むファイルが要ります</source>
-        <extracomment>app/command_options.cpp</extracomment>
+        <extracomment>a command-line error, after "vexowin: "; app/command_options.cpp</extracomment>
         <translation>%1 needs a file to read</translation>
     </message>
     <message>
         <source>ﾌｧｲﾙ(&amp;F)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;File</translation>
     </message>
     <message>
         <source>印刷(&amp;P)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Print</translation>
     </message>
     <message>
         <source>プリンタの設定(&amp;R)...</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>P&amp;rinter Setup...</translation>
     </message>
     <message>
         <source>印刷時の拡大設定</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Print Scaling</translation>
     </message>
     <message>
         <source>エクスポート(&amp;X)...</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>E&amp;xport...</translation>
     </message>
     <message>
         <source>終了(&amp;X)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>ﾃﾞｰﾀ(&amp;D)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Data</translation>
     </message>
     <message>
         <source>ﾃﾞｰﾀﾌｧｲﾙを開く(&amp;O)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Open Data Files</translation>
     </message>
     <message>
         <source>ﾃﾞｰﾀﾌｧｲﾙを閉じる(&amp;C)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Close Data Files</translation>
     </message>
     <message>
         <source>表示/非表示切り替え(&amp;D)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Show/Hi&amp;de Entries</translation>
     </message>
     <message>
         <source>ﾃﾞｰﾀﾌｧｲﾙの編集(&amp;E)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Edit Data Files</translation>
     </message>
     <message>
         <source>編集(&amp;E)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>元に戻す(&amp;U)</source>
-        <extracomment>app/command_table.cpp, app/main_window.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp, app/main_window.cpp</extracomment>
         <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>やり直し(&amp;R)</source>
-        <extracomment>app/command_table.cpp, app/main_window.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp, app/main_window.cpp</extracomment>
         <translation>&amp;Redo</translation>
     </message>
     <message>
         <source>図面コピー(&amp;C)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Copy Picture</translation>
     </message>
     <message>
         <source>データコピー(&amp;D)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Copy &amp;Data</translation>
     </message>
     <message>
         <source>データ貼付け(&amp;P)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Paste Data</translation>
     </message>
     <message>
         <source>グラフの貼付け(&amp;G)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Paste &amp;Graphs</translation>
     </message>
     <message>
         <source>ｸﾞﾗﾌ(&amp;G)</source>
-        <extracomment>app/command_table.cpp, app/main_menu.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp, app/main_menu.cpp</extracomment>
         <translation>&amp;Graph</translation>
     </message>
     <message>
         <source>新規グラフの追加(&amp;I)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Insert New Graph</translation>
     </message>
     <message>
         <source>グラフの削除(&amp;D)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Delete Graph</translation>
     </message>
     <message>
         <source>グラフの全削除</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Delete All Graphs</translation>
     </message>
     <message>
         <source>グラフの読み込み(&amp;O)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Open Graph</translation>
     </message>
     <message>
         <source>現在のグラフを保存</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Save Current Graph</translation>
     </message>
     <message>
         <source>グラフの上書き保存(&amp;S)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Overwrite &amp;Save</translation>
     </message>
     <message>
         <source>グラフの個別保存</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Save Graph As</translation>
     </message>
     <message>
         <source>名前を付けて全保存(&amp;A)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Save &amp;All As</translation>
     </message>
     <message>
         <source>データと共に保存(&amp;W)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Save &amp;With Data</translation>
     </message>
     <message>
         <source>ﾃﾝﾌﾟﾚｰﾄの設定(&amp;T)</source>
-        <extracomment>app/command_table.cpp</extracomment>
-        <translation>Set as &amp;Template</translation>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
+        <translation>Set &amp;Template</translation>
     </message>
     <message>
         <source>グラフの拡大/縮小(&amp;Z)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Zoom Graph</translation>
     </message>
     <message>
         <source>グラフの全表示</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Show All Graphs</translation>
     </message>
     <message>
         <source>グラフの個別表示</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Show One Graph</translation>
     </message>
     <message>
         <source>軸(&amp;S)</source>
-        <extracomment>app/command_table.cpp</extracomment>
-        <translation>Ax&amp;es</translation>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
+        <translation>A&amp;xes</translation>
     </message>
     <message>
         <source>トリミング(&amp;T)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Trimming</translation>
     </message>
     <message>
         <source>挿入(&amp;I)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Insert</translation>
     </message>
     <message>
         <source>X軸タイトル(&amp;X)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;X Axis Title</translation>
     </message>
     <message>
         <source>Y軸タイトル(&amp;Y)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Y Axis Title</translation>
     </message>
     <message>
         <source>その他の文字(&amp;O)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Other Text</translation>
     </message>
     <message>
         <source>クリップボードからの貼付け</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Paste from Clipboard</translation>
     </message>
     <message>
         <source>凡例(&amp;E)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>L&amp;egend</translation>
     </message>
     <message>
         <source>左端そろえ(&amp;L)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Align &amp;Left</translation>
     </message>
     <message>
         <source>両端ぞろえ(&amp;C)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Align &amp;Centre</translation>
     </message>
     <message>
         <source>右端そろえ(&amp;R)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Align &amp;Right</translation>
     </message>
     <message>
         <source>矢印(&amp;A)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Arrow</translation>
     </message>
     <message>
         <source>枠(&amp;R)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Rectangle</translation>
     </message>
     <message>
         <source>解析(&amp;A)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Analysis</translation>
     </message>
     <message>
         <source>最小二乗(&amp;L)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Least Squares</translation>
     </message>
     <message>
         <source>多項式(&amp;P)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Polynomial</translation>
     </message>
     <message>
         <source>指数(&amp;E)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Exponential</translation>
     </message>
     <message>
         <source>対数(&amp;L)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Logarithmic</translation>
     </message>
     <message>
         <source>べき</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Power</translation>
     </message>
     <message>
         <source>一般関数(&amp;F)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>General &amp;Function</translation>
     </message>
     <message>
         <source>値評価</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Evaluate Fit</translation>
     </message>
     <message>
         <source>３次スプライン(&amp;S)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Cubic &amp;Spline</translation>
     </message>
     <message>
         <source>ﾊﾟﾗﾒﾄﾘｯｸｽﾌﾟﾗｲﾝ</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Parametric Spline</translation>
     </message>
     <message>
         <source>ﾊﾟﾗﾒﾄﾘｯｸｽﾌﾟﾗｲﾝ(閉曲線)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Parametric Spline (Closed)</translation>
     </message>
     <message>
         <source>特殊処理(&amp;E)</source>
-        <extracomment>app/command_table.cpp, app/main_menu.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp, app/main_menu.cpp</extracomment>
         <translation>&amp;Extensions</translation>
     </message>
     <message>
         <source>任意関数描画(&amp;A)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Dr&amp;aw Function</translation>
     </message>
     <message>
         <source>定数設定(&amp;P)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Constant &amp;Parameters</translation>
     </message>
     <message>
         <source>四則計算機</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Calculator</translation>
     </message>
     <message>
         <source>その他(&amp;O)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Options</translation>
     </message>
     <message>
         <source>一時ディレクトリ</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Temporary Folder</translation>
     </message>
     <message>
         <source>ワイルドカード</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Wildcard</translation>
     </message>
     <message>
         <source>ファイルの読込み方</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Reading Data Files</translation>
     </message>
     <message>
         <source>サブスクリプトの設定</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Subscripts</translation>
     </message>
     <message>
         <source>表示の拡大/縮小(&amp;Z)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Zoom Display</translation>
     </message>
     <message>
         <source>拡大表示</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Zoom In</translation>
     </message>
     <message>
         <source>縮小表示</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Zoom Out</translation>
     </message>
     <message>
         <source>ページ全体を表示</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Fit Page to Window</translation>
     </message>
     <message>
         <source>背景色(&amp;C)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Background &amp;Colour</translation>
     </message>
     <message>
         <source>クリッピング(&amp;C)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Clipping</translation>
     </message>
     <message>
         <source>データファイルを監視(&amp;W)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Watch Data Files</translation>
     </message>
     <message>
         <source>復元コピーの間隔(&amp;R)...</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Recovery Copy Interval...</translation>
     </message>
     <message>
         <source>スナップ(&amp;G)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Snap to &amp;Grid</translation>
     </message>
     <message>
         <source>なし</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>None</translation>
     </message>
     <message>
         <source>&amp;1mm単位</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;1 mm</translation>
     </message>
     <message>
         <source>&amp;2mm単位</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;2 mm</translation>
     </message>
     <message>
         <source>&amp;5mm単位</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;5 mm</translation>
     </message>
     <message>
         <source>エディタの登録(&amp;E)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Register &amp;Editor</translation>
     </message>
     <message>
         <source>表示言語</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Language</translation>
     </message>
     <message>
         <source>自動</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Automatic</translation>
     </message>
     <message>
         <source>日本語</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>日本語</translation>
     </message>
     <message>
         <source>設定の保存</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>Save Settings</translation>
     </message>
     <message>
         <source>ﾍﾙﾌﾟ(&amp;H)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Help</translation>
     </message>
     <message>
         <source>ヘルプ(&amp;H)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;Help</translation>
     </message>
     <message>
         <source>VexoWinについて(&amp;A)</source>
-        <extracomment>app/command_table.cpp</extracomment>
+        <extracomment>a menu or menu item; app/command_table.cpp</extracomment>
         <translation>&amp;About VexoWin</translation>
     </message>
     <message>
@@ -673,7 +673,7 @@ are copied too</translation>
     </message>
     <message>
         <source>印刷</source>
-        <extracomment>app/printing.cpp, app/tool_bar.cpp</extracomment>
+        <extracomment>a tool-bar button's help, shown in the status bar; app/printing.cpp, app/tool_bar.cpp</extracomment>
         <translation>Print</translation>
     </message>
     <message>
@@ -714,47 +714,47 @@ is read-only. Please choose another name.</translation>
     </message>
     <message>
         <source>全消去</source>
-        <extracomment>app/tool_bar.cpp</extracomment>
+        <extracomment>a tool-bar button's help, shown in the status bar; app/tool_bar.cpp</extracomment>
         <translation>Delete All</translation>
     </message>
     <message>
         <source>ファイルを開く</source>
-        <extracomment>app/tool_bar.cpp</extracomment>
+        <extracomment>a tool-bar button's help, shown in the status bar; app/tool_bar.cpp</extracomment>
         <translation>Open File</translation>
     </message>
     <message>
         <source>プレビュー</source>
-        <extracomment>app/tool_bar.cpp</extracomment>
+        <extracomment>a tool-bar button's help, shown in the status bar; app/tool_bar.cpp</extracomment>
         <translation>Preview</translation>
     </message>
     <message>
         <source>文字の挿入</source>
-        <extracomment>app/tool_bar.cpp</extracomment>
+        <extracomment>a tool-bar button's help, shown in the status bar; app/tool_bar.cpp</extracomment>
         <translation>Insert Text</translation>
     </message>
     <message>
         <source>枠の挿入</source>
-        <extracomment>app/tool_bar.cpp</extracomment>
+        <extracomment>a tool-bar button's help, shown in the status bar; app/tool_bar.cpp</extracomment>
         <translation>Insert Rectangle</translation>
     </message>
     <message>
         <source>矢印の挿入</source>
-        <extracomment>app/tool_bar.cpp</extracomment>
+        <extracomment>a tool-bar button's help, shown in the status bar; app/tool_bar.cpp</extracomment>
         <translation>Insert Arrow</translation>
     </message>
     <message>
         <source>トリミング</source>
-        <extracomment>app/tool_bar.cpp</extracomment>
+        <extracomment>a tool-bar button's help, shown in the status bar; app/tool_bar.cpp</extracomment>
         <translation>Trimming</translation>
     </message>
     <message>
         <source>再描画</source>
-        <extracomment>app/tool_bar.cpp</extracomment>
+        <extracomment>a tool-bar button's help, shown in the status bar; app/tool_bar.cpp</extracomment>
         <translation>Redraw</translation>
     </message>
     <message>
         <source>ヘルプを開く</source>
-        <extracomment>app/tool_bar.cpp</extracomment>
+        <extracomment>a tool-bar button's help, shown in the status bar; app/tool_bar.cpp</extracomment>
         <translation>Open Help</translation>
     </message>
     <message>
@@ -802,22 +802,22 @@ is read-only. Please choose another name.</translation>
     </message>
     <message>
         <source>X軸</source>
-        <extracomment>dialogs/axis_dialog.cpp, dialogs/qt/annotation_forms.cpp, dialogs/qt/entry_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/axis_dialog.cpp, dialogs/qt/annotation_forms.cpp, dialogs/qt/entry_dialog_form.cpp</extracomment>
         <translation>X axis</translation>
     </message>
     <message>
         <source>Y軸</source>
-        <extracomment>dialogs/axis_dialog.cpp, dialogs/qt/annotation_forms.cpp, dialogs/qt/entry_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/axis_dialog.cpp, dialogs/qt/annotation_forms.cpp, dialogs/qt/entry_dialog_form.cpp</extracomment>
         <translation>Y axis</translation>
     </message>
     <message>
         <source>U軸</source>
-        <extracomment>dialogs/axis_dialog.cpp, dialogs/qt/annotation_forms.cpp, dialogs/qt/entry_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/axis_dialog.cpp, dialogs/qt/annotation_forms.cpp, dialogs/qt/entry_dialog_form.cpp</extracomment>
         <translation>U axis</translation>
     </message>
     <message>
         <source>R軸</source>
-        <extracomment>dialogs/axis_dialog.cpp, dialogs/qt/annotation_forms.cpp, dialogs/qt/entry_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/axis_dialog.cpp, dialogs/qt/annotation_forms.cpp, dialogs/qt/entry_dialog_form.cpp</extracomment>
         <translation>R axis</translation>
     </message>
     <message>
@@ -867,12 +867,12 @@ is read-only. Please choose another name.</translation>
     </message>
     <message>
         <source>目盛線の設定</source>
-        <extracomment>dialogs/axis_tick_dialogs.cpp, dialogs/qt/axis_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/axis_tick_dialogs.cpp, dialogs/qt/axis_dialog_form.cpp</extracomment>
         <translation>Tick Lines</translation>
     </message>
     <message>
         <source>目盛数字の設定</source>
-        <extracomment>dialogs/axis_tick_dialogs.cpp, dialogs/qt/axis_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/axis_tick_dialogs.cpp, dialogs/qt/axis_dialog_form.cpp</extracomment>
         <translation>Tick Labels</translation>
     </message>
     <message>
@@ -907,7 +907,7 @@ is read-only. Please choose another name.</translation>
     </message>
     <message>
         <source>描画範囲(%)</source>
-        <extracomment>dialogs/axis_tick_dialogs.cpp, dialogs/qt/axis_tick_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/axis_tick_dialogs.cpp, dialogs/qt/axis_tick_forms.cpp</extracomment>
         <translation>Drawn range (%)</translation>
     </message>
     <message>
@@ -917,17 +917,17 @@ is read-only. Please choose another name.</translation>
     </message>
     <message>
         <source>目盛始め</source>
-        <extracomment>dialogs/axis_tick_dialogs.cpp, dialogs/qt/axis_tick_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/axis_tick_dialogs.cpp, dialogs/qt/axis_tick_forms.cpp</extracomment>
         <translation>First label</translation>
     </message>
     <message>
         <source>個数</source>
-        <extracomment>dialogs/axis_tick_dialogs.cpp, dialogs/qt/axis_tick_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/axis_tick_dialogs.cpp, dialogs/qt/axis_tick_forms.cpp</extracomment>
         <translation>Count</translation>
     </message>
     <message>
         <source>間隔</source>
-        <extracomment>dialogs/axis_tick_dialogs.cpp, dialogs/qt/axis_tick_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/axis_tick_dialogs.cpp, dialogs/qt/axis_tick_forms.cpp</extracomment>
         <translation>Interval</translation>
     </message>
     <message>
@@ -1002,7 +1002,7 @@ is read-only. Please choose another name.</translation>
     </message>
     <message>
         <source>長さ</source>
-        <extracomment>dialogs/dot_dialog.cpp, dialogs/qt/annotation_forms.cpp, dialogs/qt/axis_tick_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/dot_dialog.cpp, dialogs/qt/annotation_forms.cpp, dialogs/qt/axis_tick_forms.cpp</extracomment>
         <translation>Length</translation>
     </message>
     <message>
@@ -1012,17 +1012,17 @@ is read-only. Please choose another name.</translation>
     </message>
     <message>
         <source>線幅</source>
-        <extracomment>dialogs/dot_dialog.cpp, dialogs/entry_dialog.cpp, dialogs/frame_dialog.cpp, dialogs/qt/analysis_forms.cpp, dialogs/qt/annotation_forms.cpp, dialogs/qt/axis_tick_forms.cpp, dialogs/qt/entry_dialog_form.cpp, dialogs/shape_dialogs.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/dot_dialog.cpp, dialogs/entry_dialog.cpp, dialogs/frame_dialog.cpp, dialogs/qt/analysis_forms.cpp, dialogs/qt/annotation_forms.cpp, dialogs/qt/axis_tick_forms.cpp, dialogs/qt/entry_dialog_form.cpp, dialogs/shape_dialogs.cpp</extracomment>
         <translation>Line width</translation>
     </message>
     <message>
         <source>サイズ</source>
-        <extracomment>dialogs/dot_dialog.cpp, dialogs/entry_dialog.cpp, dialogs/qt/annotation_forms.cpp, dialogs/qt/entry_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/dot_dialog.cpp, dialogs/entry_dialog.cpp, dialogs/qt/annotation_forms.cpp, dialogs/qt/entry_dialog_form.cpp</extracomment>
         <translation>Size</translation>
     </message>
     <message>
         <source>ピッチ</source>
-        <extracomment>dialogs/dot_dialog.cpp, dialogs/entry_dialog.cpp, dialogs/qt/analysis_forms.cpp, dialogs/qt/annotation_forms.cpp, dialogs/qt/entry_dialog_form.cpp, dialogs/shape_dialogs.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/dot_dialog.cpp, dialogs/entry_dialog.cpp, dialogs/qt/analysis_forms.cpp, dialogs/qt/annotation_forms.cpp, dialogs/qt/entry_dialog_form.cpp, dialogs/shape_dialogs.cpp</extracomment>
         <translation>Pitch</translation>
     </message>
     <message>
@@ -1144,7 +1144,7 @@ Please choose an editor that opens a window (gedit, kate, mousepad, …) with �
     </message>
     <message>
         <source>確認</source>
-        <extracomment>dialogs/option_commands.cpp, dialogs/qt/analysis_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/option_commands.cpp, dialogs/qt/analysis_forms.cpp</extracomment>
         <translation>OK</translation>
     </message>
     <message>
@@ -1164,37 +1164,37 @@ Please choose an editor that opens a window (gedit, kate, mousepad, …) with �
     </message>
     <message>
         <source>先頭スキップ</source>
-        <extracomment>dialogs/qt/entry_dialog_form.cpp, dialogs/reading_details_dialog.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/entry_dialog_form.cpp, dialogs/reading_details_dialog.cpp</extracomment>
         <translation>Skip at start</translation>
     </message>
     <message>
         <source>読込行数</source>
-        <extracomment>dialogs/qt/entry_dialog_form.cpp, dialogs/reading_details_dialog.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/entry_dialog_form.cpp, dialogs/reading_details_dialog.cpp</extracomment>
         <translation>Lines to read</translation>
     </message>
     <message>
         <source>読込ｽﾃｯﾌﾟ行数</source>
-        <extracomment>dialogs/qt/entry_dialog_form.cpp, dialogs/reading_details_dialog.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/entry_dialog_form.cpp, dialogs/reading_details_dialog.cpp</extracomment>
         <translation>Read every nth line</translation>
     </message>
     <message>
         <source>横隣接平均</source>
-        <extracomment>dialogs/qt/entry_dialog_form.cpp, dialogs/reading_details_dialog.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/entry_dialog_form.cpp, dialogs/reading_details_dialog.cpp</extracomment>
         <translation>Average across</translation>
     </message>
     <message>
         <source>縦隣接平均</source>
-        <extracomment>dialogs/qt/entry_dialog_form.cpp, dialogs/reading_details_dialog.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/entry_dialog_form.cpp, dialogs/reading_details_dialog.cpp</extracomment>
         <translation>Average down</translation>
     </message>
     <message>
         <source>棒グラフ始点</source>
-        <extracomment>dialogs/qt/entry_dialog_form.cpp, dialogs/reading_details_dialog.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/entry_dialog_form.cpp, dialogs/reading_details_dialog.cpp</extracomment>
         <translation>Bar base</translation>
     </message>
     <message>
         <source>復元</source>
-        <extracomment>dialogs/qt/recovery_form.cpp, dialogs/recovery_dialog.h</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/recovery_form.cpp, dialogs/recovery_dialog.h</extracomment>
         <translation>Recover</translation>
     </message>
     <message>
@@ -1219,7 +1219,7 @@ Please choose an editor that opens a window (gedit, kate, mousepad, …) with �
     </message>
     <message>
         <source>エラー</source>
-        <extracomment>dialogs/qt/number_validator.cpp, dialogs/shape_dialogs.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/number_validator.cpp, dialogs/shape_dialogs.cpp</extracomment>
         <translation>Error</translation>
     </message>
     <message>
@@ -1249,17 +1249,17 @@ Please choose an editor that opens a window (gedit, kate, mousepad, …) with �
     </message>
     <message>
         <source>先端長</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp, dialogs/shape_dialogs.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/annotation_forms.cpp, dialogs/shape_dialogs.cpp</extracomment>
         <translation>Head length</translation>
     </message>
     <message>
         <source>拡大率</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp, dialogs/shape_dialogs.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/annotation_forms.cpp, dialogs/shape_dialogs.cpp</extracomment>
         <translation>Scale</translation>
     </message>
     <message>
         <source>影長</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp, dialogs/shape_dialogs.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/annotation_forms.cpp, dialogs/shape_dialogs.cpp</extracomment>
         <translation>Shadow length</translation>
     </message>
     <message>
@@ -1274,7 +1274,7 @@ Please choose an editor that opens a window (gedit, kate, mousepad, …) with �
     </message>
     <message>
         <source>任意</source>
-        <extracomment>dialogs/qt/shared_forms.cpp, dialogs/size_dialog.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/shared_forms.cpp, dialogs/size_dialog.cpp</extracomment>
         <translation>Custom</translation>
     </message>
     <message>
@@ -1344,17 +1344,17 @@ Please choose an editor that opens a window (gedit, kate, mousepad, …) with �
     </message>
     <message>
         <source>大きさ(%)</source>
-        <extracomment>dialogs/qt/shared_forms.cpp, dialogs/subscript_dialog.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/shared_forms.cpp, dialogs/subscript_dialog.cpp</extracomment>
         <translation>Size (%)</translation>
     </message>
     <message>
         <source>上付き文字位置</source>
-        <extracomment>dialogs/qt/shared_forms.cpp, dialogs/subscript_dialog.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/shared_forms.cpp, dialogs/subscript_dialog.cpp</extracomment>
         <translation>Superscript offset</translation>
     </message>
     <message>
         <source>下付き文字位置</source>
-        <extracomment>dialogs/qt/shared_forms.cpp, dialogs/subscript_dialog.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/shared_forms.cpp, dialogs/subscript_dialog.cpp</extracomment>
         <translation>Subscript offset</translation>
     </message>
     <message>
@@ -1384,492 +1384,492 @@ Please choose an editor that opens a window (gedit, kate, mousepad, …) with �
     </message>
     <message>
         <source>次数</source>
-        <extracomment>dialogs/qt/analysis_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/analysis_forms.cpp</extracomment>
         <translation>Degree</translation>
     </message>
     <message>
         <source>特定点通過</source>
-        <extracomment>dialogs/qt/analysis_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/analysis_forms.cpp</extracomment>
         <translation>Through a fixed point</translation>
     </message>
     <message>
         <source>初期値</source>
-        <extracomment>dialogs/qt/analysis_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/analysis_forms.cpp</extracomment>
         <translation>Initial values</translation>
     </message>
     <message>
         <source>許容誤差(%)</source>
-        <extracomment>dialogs/qt/analysis_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/analysis_forms.cpp</extracomment>
         <translation>Tolerance (%)</translation>
     </message>
     <message>
         <source>線種</source>
-        <extracomment>dialogs/qt/analysis_forms.cpp, dialogs/qt/annotation_forms.cpp, dialogs/qt/axis_tick_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/analysis_forms.cpp, dialogs/qt/annotation_forms.cpp, dialogs/qt/axis_tick_forms.cpp</extracomment>
         <translation>Line type</translation>
     </message>
     <message>
         <source>線色(&amp;C)</source>
-        <extracomment>dialogs/qt/analysis_forms.cpp, dialogs/qt/shared_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/analysis_forms.cpp, dialogs/qt/shared_forms.cpp</extracomment>
         <translation>Line &amp;colour</translation>
     </message>
     <message>
         <source>&amp;exp 的</source>
-        <extracomment>dialogs/qt/analysis_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/analysis_forms.cpp</extracomment>
         <translation>&amp;Exponential</translation>
     </message>
     <message>
         <source>逆数的</source>
-        <extracomment>dialogs/qt/analysis_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/analysis_forms.cpp</extracomment>
         <translation>Reciprocal</translation>
     </message>
     <message>
         <source>グラフ描画範囲外を考慮</source>
-        <extracomment>dialogs/qt/analysis_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/analysis_forms.cpp</extracomment>
         <translation>Include points outside the plotted range</translation>
     </message>
     <message>
         <source>消去(&amp;D)</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/annotation_forms.cpp</extracomment>
         <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>貼付(&amp;P)</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/annotation_forms.cpp</extracomment>
         <translation>&amp;Place</translation>
     </message>
     <message>
         <source>文字列</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/annotation_forms.cpp</extracomment>
         <translation>Text</translation>
     </message>
     <message>
         <source>位置</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/annotation_forms.cpp</extracomment>
         <translation>Position</translation>
     </message>
     <message>
         <source>描画方向</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/annotation_forms.cpp</extracomment>
         <translation>Direction</translation>
     </message>
     <message>
         <source>背景の非透過(&amp;T)</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/annotation_forms.cpp</extracomment>
         <translation>Non-&amp;transparent background</translation>
     </message>
     <message>
         <source>&amp;Font(欧文)</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/annotation_forms.cpp</extracomment>
         <translation>&amp;Font (Latin)</translation>
     </message>
     <message>
         <source>Fo&amp;nt(和文)</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/annotation_forms.cpp</extracomment>
         <translation>Fo&amp;nt (Japanese)</translation>
     </message>
     <message>
         <source>参照(&amp;B)</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp, dialogs/qt/entry_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/annotation_forms.cpp, dialogs/qt/entry_dialog_form.cpp</extracomment>
         <translation>&amp;Browse</translation>
     </message>
     <message>
         <source>プロットタイプ</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/annotation_forms.cpp</extracomment>
         <translation>Plot type</translation>
     </message>
     <message>
         <source>ﾄﾞｯﾄのﾌﾞﾗｼ</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/annotation_forms.cpp</extracomment>
         <translation>Dot brush</translation>
     </message>
     <message>
         <source>線色</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp, dialogs/qt/entry_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/annotation_forms.cpp, dialogs/qt/entry_dialog_form.cpp</extracomment>
         <translation>Line colour</translation>
     </message>
     <message>
         <source>ﾄﾞｯﾄ色</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp, dialogs/qt/entry_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/annotation_forms.cpp, dialogs/qt/entry_dialog_form.cpp</extracomment>
         <translation>Dot colour</translation>
     </message>
     <message>
         <source>始点</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/annotation_forms.cpp</extracomment>
         <translation>Start</translation>
     </message>
     <message>
         <source>終点</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/annotation_forms.cpp</extracomment>
         <translation>End</translation>
     </message>
     <message>
         <source>色(&amp;C)</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp, dialogs/qt/axis_tick_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/annotation_forms.cpp, dialogs/qt/axis_tick_forms.cpp</extracomment>
         <translation>&amp;Colour</translation>
     </message>
     <message>
         <source>位置参照</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/annotation_forms.cpp</extracomment>
         <translation>Position reference</translation>
     </message>
     <message>
         <source>先端形状</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/annotation_forms.cpp</extracomment>
         <translation>Head shape</translation>
     </message>
     <message>
         <source>ｴﾗｰﾊﾞｰ</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/annotation_forms.cpp</extracomment>
         <translation>Error bar</translation>
     </message>
     <message>
         <source>表色</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/annotation_forms.cpp</extracomment>
         <translation>Face colour</translation>
     </message>
     <message>
         <source>影色</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/annotation_forms.cpp</extracomment>
         <translation>Shadow colour</translation>
     </message>
     <message>
         <source>ﾌｧｲﾙ名</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/annotation_forms.cpp</extracomment>
         <translation>File name</translation>
     </message>
     <message>
         <source>ﾌｫﾝﾄ(&amp;F)</source>
-        <extracomment>dialogs/qt/annotation_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/annotation_forms.cpp</extracomment>
         <translation>&amp;Font</translation>
     </message>
     <message>
         <source>Log10(指数)</source>
-        <extracomment>dialogs/qt/axis_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/axis_dialog_form.cpp</extracomment>
         <translation>Log10 (exponent)</translation>
     </message>
     <message>
         <source>Inverse(逆数表示)</source>
-        <extracomment>dialogs/qt/axis_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/axis_dialog_form.cpp</extracomment>
         <translation>Inverse (reciprocal)</translation>
     </message>
     <message>
         <source>Log10(通常)</source>
-        <extracomment>dialogs/qt/axis_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/axis_dialog_form.cpp</extracomment>
         <translation>Log10 (plain)</translation>
     </message>
     <message>
         <source>Inverse(通常)</source>
-        <extracomment>dialogs/qt/axis_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/axis_dialog_form.cpp</extracomment>
         <translation>Inverse (plain)</translation>
     </message>
     <message>
         <source>他のグラフとリンク</source>
-        <extracomment>dialogs/qt/axis_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/axis_dialog_form.cpp</extracomment>
         <translation>Link with other graphs</translation>
     </message>
     <message>
         <source>フォントの設定(&amp;N)</source>
-        <extracomment>dialogs/qt/axis_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/axis_dialog_form.cpp</extracomment>
         <translation>Fo&amp;nt</translation>
     </message>
     <message>
         <source>ﾋﾟｯﾁ</source>
-        <extracomment>dialogs/qt/axis_tick_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/axis_tick_forms.cpp</extracomment>
         <translation>Pitch</translation>
     </message>
     <message>
         <source>軸基線の限定描画</source>
-        <extracomment>dialogs/qt/axis_tick_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/axis_tick_forms.cpp</extracomment>
         <translation>Draw the axis line only over</translation>
     </message>
     <message>
         <source>～</source>
-        <extracomment>dialogs/qt/axis_tick_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/axis_tick_forms.cpp</extracomment>
         <translation>to</translation>
     </message>
     <message>
         <source>交差位置(&amp;R)</source>
-        <extracomment>dialogs/qt/axis_tick_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/axis_tick_forms.cpp</extracomment>
         <translation>C&amp;rossing at</translation>
     </message>
     <message>
         <source>主目盛の付け方</source>
-        <extracomment>dialogs/qt/axis_tick_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/axis_tick_forms.cpp</extracomment>
         <translation>Major ticks</translation>
     </message>
     <message>
         <source>副目盛</source>
-        <extracomment>dialogs/qt/axis_tick_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/axis_tick_forms.cpp</extracomment>
         <translation>Minor ticks</translation>
     </message>
     <message>
         <source>色</source>
-        <extracomment>dialogs/qt/axis_tick_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/axis_tick_forms.cpp</extracomment>
         <translation>Colour</translation>
     </message>
     <message>
         <source>目盛数字を書く</source>
-        <extracomment>dialogs/qt/axis_tick_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/axis_tick_forms.cpp</extracomment>
         <translation>Draw tick labels</translation>
     </message>
     <message>
         <source>位置ｼﾌﾄ(&amp;S)</source>
-        <extracomment>dialogs/qt/axis_tick_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/axis_tick_forms.cpp</extracomment>
         <translation>Position &amp;shift</translation>
     </message>
     <message>
         <source>桁数　整数部</source>
-        <extracomment>dialogs/qt/axis_tick_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/axis_tick_forms.cpp</extracomment>
         <translation>Digits: integer part</translation>
     </message>
     <message>
         <source>小数部</source>
-        <extracomment>dialogs/qt/axis_tick_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/axis_tick_forms.cpp</extracomment>
         <translation>Fraction part</translation>
     </message>
     <message>
         <source>+を追加する</source>
-        <extracomment>dialogs/qt/axis_tick_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/axis_tick_forms.cpp</extracomment>
         <translation>Add a + sign</translation>
     </message>
     <message>
         <source>0は消さない(&amp;Z)</source>
-        <extracomment>dialogs/qt/axis_tick_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/axis_tick_forms.cpp</extracomment>
         <translation>Keep trailing &amp;zeros</translation>
     </message>
     <message>
         <source>0.0は0にする</source>
-        <extracomment>dialogs/qt/axis_tick_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/axis_tick_forms.cpp</extracomment>
         <translation>Write 0.0 as 0</translation>
     </message>
     <message>
         <source>0は他の軸と共通</source>
-        <extracomment>dialogs/qt/axis_tick_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/axis_tick_forms.cpp</extracomment>
         <translation>Share 0 with the other axis</translation>
     </message>
     <message>
         <source>はみ出た桁を書く</source>
-        <extracomment>dialogs/qt/axis_tick_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/axis_tick_forms.cpp</extracomment>
         <translation>Write digits that overflow</translation>
     </message>
     <message>
         <source>X値:</source>
-        <extracomment>dialogs/qt/data_operation_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/data_operation_forms.cpp</extracomment>
         <translation>X value:</translation>
     </message>
     <message>
         <source>Y値:</source>
-        <extracomment>dialogs/qt/data_operation_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/data_operation_forms.cpp</extracomment>
         <translation>Y value:</translation>
     </message>
     <message>
         <source>削除(&amp;D)</source>
-        <extracomment>dialogs/qt/data_operation_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/data_operation_forms.cpp</extracomment>
         <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>新規(&amp;N)</source>
-        <extracomment>dialogs/qt/data_operation_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/data_operation_forms.cpp</extracomment>
         <translation>&amp;New</translation>
     </message>
     <message>
         <source>&amp;X(U)軸 Column</source>
-        <extracomment>dialogs/qt/entry_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/entry_dialog_form.cpp</extracomment>
         <translation>&amp;X (U) axis column</translation>
     </message>
     <message>
         <source>&amp;Y(R)軸 Column</source>
-        <extracomment>dialogs/qt/entry_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/entry_dialog_form.cpp</extracomment>
         <translation>&amp;Y (R) axis column</translation>
     </message>
     <message>
         <source>ﾌﾟﾛｯﾄﾀｲﾌﾟ(&amp;P)</source>
-        <extracomment>dialogs/qt/entry_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/entry_dialog_form.cpp</extracomment>
         <translation>&amp;Plot type</translation>
     </message>
     <message>
         <source>線種(&amp;L)</source>
-        <extracomment>dialogs/qt/entry_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/entry_dialog_form.cpp</extracomment>
         <translation>&amp;Line type</translation>
     </message>
     <message>
         <source>ﾄﾞｯﾄのﾌﾞﾗｼ(&amp;H)</source>
-        <extracomment>dialogs/qt/entry_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/entry_dialog_form.cpp</extracomment>
         <translation>Dot brus&amp;h</translation>
     </message>
     <message>
         <source>&amp;X値変換</source>
-        <extracomment>dialogs/qt/entry_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/entry_dialog_form.cpp</extracomment>
         <translation>&amp;X transform</translation>
     </message>
     <message>
         <source>&amp;Y値変換</source>
-        <extracomment>dialogs/qt/entry_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/entry_dialog_form.cpp</extracomment>
         <translation>&amp;Y transform</translation>
     </message>
     <message>
         <source>表示</source>
-        <extracomment>dialogs/qt/entry_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/entry_dialog_form.cpp</extracomment>
         <translation>Show</translation>
     </message>
     <message>
         <source>X 参照軸</source>
-        <extracomment>dialogs/qt/entry_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/entry_dialog_form.cpp</extracomment>
         <translation>X reference axis</translation>
     </message>
     <message>
         <source>Y 参照軸</source>
-        <extracomment>dialogs/qt/entry_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/entry_dialog_form.cpp</extracomment>
         <translation>Y reference axis</translation>
     </message>
     <message>
         <source>ファイルの内容</source>
-        <extracomment>dialogs/qt/entry_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/entry_dialog_form.cpp</extracomment>
         <translation>File contents</translation>
     </message>
     <message>
         <source>読み込み方の高度な設定(&amp;U)</source>
-        <extracomment>dialogs/qt/entry_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/entry_dialog_form.cpp</extracomment>
         <translation>Advanced Reading Set&amp;up</translation>
     </message>
     <message>
         <source>読込行数は絶対指定</source>
-        <extracomment>dialogs/qt/entry_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/entry_dialog_form.cpp</extracomment>
         <translation>Line count is absolute</translation>
     </message>
     <message>
         <source>コメント行などはカウントしない(&amp;M)</source>
-        <extracomment>dialogs/qt/entry_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/entry_dialog_form.cpp</extracomment>
         <translation>Do not count co&amp;mment lines</translation>
     </message>
     <message>
         <source>&amp;TABを、スペースと同一視する</source>
-        <extracomment>dialogs/qt/entry_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/entry_dialog_form.cpp</extracomment>
         <translation>Treat &amp;TAB as a space</translation>
     </message>
     <message>
         <source>PNGの解像度(&amp;R):</source>
-        <extracomment>dialogs/qt/export_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/export_form.cpp</extracomment>
         <translation>PNG &amp;resolution:</translation>
     </message>
     <message>
         <source>現在のグラフ(&amp;C)</source>
-        <extracomment>dialogs/qt/export_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/export_form.cpp</extracomment>
         <translation>&amp;Current graph</translation>
     </message>
     <message>
         <source>すべてのグラフ(&amp;A)</source>
-        <extracomment>dialogs/qt/export_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/export_form.cpp</extracomment>
         <translation>&amp;All graphs</translation>
     </message>
     <message>
         <source>出力するグラフ:</source>
-        <extracomment>dialogs/qt/export_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/export_form.cpp</extracomment>
         <translation>Graphs to export:</translation>
     </message>
     <message>
         <source>明朝</source>
-        <extracomment>dialogs/qt/font_mapping_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/font_mapping_form.cpp</extracomment>
         <translation>Mincho (serif)</translation>
     </message>
     <message>
         <source>ゴシック</source>
-        <extracomment>dialogs/qt/font_mapping_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/font_mapping_form.cpp</extracomment>
         <translation>Gothic (sans serif)</translation>
     </message>
     <message>
         <source>ギリシャ文字</source>
-        <extracomment>dialogs/qt/font_mapping_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/font_mapping_form.cpp</extracomment>
         <translation>Greek</translation>
     </message>
     <message>
         <source>ｷﾞﾘｼｬ文字を 1byte 系文字で置き換え</source>
-        <extracomment>dialogs/qt/font_mapping_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/font_mapping_form.cpp</extracomment>
         <translation>Replace Greek letters with single-byte characters</translation>
     </message>
     <message>
         <source>選択(&amp;S)</source>
-        <extracomment>dialogs/qt/list_dialog_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/list_dialog_form.cpp</extracomment>
         <translation>&amp;Select</translation>
     </message>
     <message>
         <source>数</source>
-        <extracomment>dialogs/qt/peak_fit_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/peak_fit_form.cpp</extracomment>
         <translation>Count</translation>
     </message>
     <message>
         <source>精度(&amp;L)</source>
-        <extracomment>dialogs/qt/peak_fit_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/peak_fit_form.cpp</extracomment>
         <translation>Accurac&amp;y</translation>
     </message>
     <message>
         <source>1～3</source>
-        <extracomment>dialogs/qt/peak_fit_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/peak_fit_form.cpp</extracomment>
         <translation>1 to 3</translation>
     </message>
     <message>
         <source>4～6</source>
-        <extracomment>dialogs/qt/peak_fit_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/peak_fit_form.cpp</extracomment>
         <translation>4 to 6</translation>
     </message>
     <message>
         <source>破棄</source>
-        <extracomment>dialogs/qt/recovery_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/recovery_form.cpp</extracomment>
         <translation>Discard</translation>
     </message>
     <message>
         <source>後で</source>
-        <extracomment>dialogs/qt/recovery_form.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/recovery_form.cpp</extracomment>
         <translation>Later</translation>
     </message>
     <message>
         <source>線幅 (mm):</source>
-        <extracomment>dialogs/qt/shared_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/shared_forms.cpp</extracomment>
         <translation>Line width (mm):</translation>
     </message>
     <message>
         <source>背景色</source>
-        <extracomment>dialogs/qt/shared_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/shared_forms.cpp</extracomment>
         <translation>Background colour</translation>
     </message>
     <message>
         <source>方眼</source>
-        <extracomment>dialogs/qt/shared_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/shared_forms.cpp</extracomment>
         <translation>Grid</translation>
     </message>
     <message>
         <source>枠</source>
-        <extracomment>dialogs/qt/shared_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/shared_forms.cpp</extracomment>
         <translation>Box</translation>
     </message>
     <message>
         <source>片枠</source>
-        <extracomment>dialogs/qt/shared_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/shared_forms.cpp</extracomment>
         <translation>Half box</translation>
     </message>
     <message>
         <source>軸</source>
-        <extracomment>dialogs/qt/shared_forms.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/shared_forms.cpp</extracomment>
         <translation>Axes</translation>
     </message>
     <message>
         <source>連続直線</source>
-        <extracomment>dialogs/qt/style_list_widgets.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/style_list_widgets.cpp</extracomment>
         <translation>Polyline</translation>
     </message>
     <message>
         <source>多角形</source>
-        <extracomment>dialogs/qt/style_list_widgets.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/style_list_widgets.cpp</extracomment>
         <translation>Polygon</translation>
     </message>
     <message>
         <source>曲線</source>
-        <extracomment>dialogs/qt/style_list_widgets.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/style_list_widgets.cpp</extracomment>
         <translation>Curve</translation>
     </message>
     <message>
         <source>閉曲線</source>
-        <extracomment>dialogs/qt/style_list_widgets.cpp</extracomment>
+        <extracomment>a dialog form's caption, label or button; dialogs/qt/style_list_widgets.cpp</extracomment>
         <translation>Closed curve</translation>
     </message>
 </context>
@@ -2120,142 +2120,142 @@ Please choose an editor that opens a window (gedit, kate, mousepad, …) with �
     </message>
     <message>
         <source>X軸の設定</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>X Axis Settings</translation>
     </message>
     <message>
         <source>Y軸の設定</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>Y Axis Settings</translation>
     </message>
     <message>
         <source>U軸の設定</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>U Axis Settings</translation>
     </message>
     <message>
         <source>R軸の設定</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>R Axis Settings</translation>
     </message>
     <message>
         <source>文字の移動</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>Move Text</translation>
     </message>
     <message>
         <source>文字の配置</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>Place Text</translation>
     </message>
     <message>
         <source>文字の削除</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>Delete Text</translation>
     </message>
     <message>
         <source>文字の設定</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>Text Settings</translation>
     </message>
     <message>
         <source>点の移動</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>Move Dot</translation>
     </message>
     <message>
         <source>点の配置</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>Place Dot</translation>
     </message>
     <message>
         <source>点の削除</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>Delete Dot</translation>
     </message>
     <message>
         <source>点の設定</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>Dot Settings</translation>
     </message>
     <message>
         <source>グループの移動</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>Move Group</translation>
     </message>
     <message>
         <source>グループの削除</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>Delete Group</translation>
     </message>
     <message>
         <source>グラフの削除</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>Delete Graph</translation>
     </message>
     <message>
         <source>枠の設定</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>Rectangle Settings</translation>
     </message>
     <message>
         <source>矢印の変形</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>Reshape Arrow</translation>
     </message>
     <message>
         <source>枠の変形</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>Reshape Rectangle</translation>
     </message>
     <message>
         <source>図形の変形</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>Reshape Figure</translation>
     </message>
     <message>
         <source>矢印の移動</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>Move Arrow</translation>
     </message>
     <message>
         <source>枠の移動</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>Move Rectangle</translation>
     </message>
     <message>
         <source>図形の移動</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>Move Figure</translation>
     </message>
     <message>
         <source>矢印の配置</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>Place Arrow</translation>
     </message>
     <message>
         <source>図形の配置</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>Place Figure</translation>
     </message>
     <message>
         <source>矢印の削除</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>Delete Arrow</translation>
     </message>
     <message>
         <source>図形の削除</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>Delete Figure</translation>
     </message>
     <message>
         <source>矢印の設定</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>Arrow Settings</translation>
     </message>
     <message>
         <source>図形の設定</source>
-        <extracomment>edit/step_names.cpp</extracomment>
+        <extracomment>an undo step, after "Undo: "; edit/step_names.cpp</extracomment>
         <translation>Figure Settings</translation>
     </message>
 </context>
@@ -2371,7 +2371,7 @@ Overwrite it?</translation>
     </message>
     <message>
         <source>エラー</source>
-        <extracomment>platform/common_dialogs.cpp, platform/file_messages.cpp</extracomment>
+        <extracomment>a file error message; platform/common_dialogs.cpp, platform/file_messages.cpp</extracomment>
         <translation>Error</translation>
     </message>
     <message>
@@ -2411,37 +2411,37 @@ Overwrite it?</translation>
     </message>
     <message>
         <source>%1 が見つかりません。</source>
-        <extracomment>platform/file_messages.cpp</extracomment>
+        <extracomment>a file error message; platform/file_messages.cpp</extracomment>
         <translation>%1 not found.</translation>
     </message>
     <message>
         <source>書き込み禁止エラーです。(%1)</source>
-        <extracomment>platform/file_messages.cpp</extracomment>
+        <extracomment>a file error message; platform/file_messages.cpp</extracomment>
         <translation>The disk is write-protected. (%1)</translation>
     </message>
     <message>
         <source>書き込みに失敗しました。(%1)</source>
-        <extracomment>platform/file_messages.cpp</extracomment>
+        <extracomment>a file error message; platform/file_messages.cpp</extracomment>
         <translation>Writing failed. (%1)</translation>
     </message>
     <message>
         <source>読み取りに失敗しました。(%1)</source>
-        <extracomment>platform/file_messages.cpp</extracomment>
+        <extracomment>a file error message; platform/file_messages.cpp</extracomment>
         <translation>Reading failed. (%1)</translation>
     </message>
     <message>
         <source>%1: 共有違反です。</source>
-        <extracomment>platform/file_messages.cpp</extracomment>
+        <extracomment>a file error message; platform/file_messages.cpp</extracomment>
         <translation>%1: sharing violation.</translation>
     </message>
     <message>
         <source>%1: 作成できません。</source>
-        <extracomment>platform/file_messages.cpp</extracomment>
+        <extracomment>a file error message; platform/file_messages.cpp</extracomment>
         <translation>%1: cannot be created.</translation>
     </message>
     <message>
         <source>%1 は通常のファイルではありません。</source>
-        <extracomment>platform/file_messages.cpp</extracomment>
+        <extracomment>a file error message; platform/file_messages.cpp</extracomment>
         <translation>%1 is not a regular file.</translation>
     </message>
 </context>

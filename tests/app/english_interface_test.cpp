@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 #include <functional>
@@ -280,8 +281,13 @@ class InterfaceLanguageWindow : public ::testing::Test {
 
 TEST_F(InterfaceLanguageWindow, AnEnglishLocaleGetsEnglishMenusAndDialogs) {
     Start("en_US.UTF-8");
-    EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Data", "&Edit", "&Graph", "Ax&es", "&Insert",
+    EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Data", "&Edit", "&Graph", "A&xes", "&Insert",
                                          "&Analysis", "&Options", "&Help"}));
+    // Each title keeps a mnemonic of its own, as the Japanese titles do.
+    QSet<QChar> mnemonics;
+    for (const QString& title : MenuTitles())
+        mnemonics.insert(title.at(title.indexOf(u'&') + 1).toLower());
+    EXPECT_EQ(mnemonics.size(), MenuTitles().size());
     ASSERT_NE(Item("Overwrite &Save"), nullptr);
     ASSERT_NE(Item("Save Graph As"), nullptr);
     ASSERT_NE(Item("L&egend"), nullptr);
