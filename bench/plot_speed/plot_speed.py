@@ -15,7 +15,11 @@ lines10 and thin10 workloads at 150 and 96 dpi and at the screen's scale and com
 them with the exact union of their line segments: the whole page sampled 8 × 8
 per pixel, and each line's dense bands sampled 16 × 16; with --keep its PNGs
 (reference, pixel paths, QPainter strokes) stay in DIR. The window's first
-paint is measured by bench_app (BM_FirstPaintLargePage).
+paint is measured by bench_app (BM_FirstPaintLargePage) inside the process, and
+here as whole processes under Xvfb: the program's window opened on the lines10
+graph (bench_window_first_paint, built beside vexowin, ends after its first
+paint) beside matplotlib's TkAgg window of the same lines (ends after its first
+draw).
 """
 
 import argparse
@@ -226,6 +230,11 @@ def ensure_peers():
         missing.append("gnuplot-nox")
     if matplotlib_python() is None:
         missing.append("python3-matplotlib")
+    python = matplotlib_python() or "/usr/bin/python3"
+    if subprocess.run([python, "-c", "import tkinter"], stderr=subprocess.DEVNULL).returncode:
+        missing.append("python3-tk")
+    if shutil.which("Xvfb") is None:
+        missing.append("xvfb")
     if not missing:
         return
     print(f"installing {' '.join(missing)} from Debian", file=sys.stderr)
@@ -318,6 +327,80 @@ def picture_check(folder, vexowin):
     return ok
 
 
+# --- The window's first paint under Xvfb ---------------------------------------
+
+WINDOW = (800, 600)  # pixels: the program's window at its first start
+
+
+def tkagg_script(folder, work, paths):
+    """matplotlib's TkAgg window of the same lines, ended after its first draw."""
+    width_pt = work.width / 2540 * 72
+    colours = [hex_colour(COLOURS[i % 10]) for i in range(len(paths))]
+    text = f"""import matplotlib
+matplotlib.use("TkAgg")
+import matplotlib.pyplot as plt
+import numpy as np
+fig = plt.figure(figsize=({WINDOW[0] / 96}, {WINDOW[1] / 96}), dpi=96)
+ax = fig.add_subplot(111)
+for path, colour in zip({paths!r}, {colours!r}):
+    data = np.loadtxt(path)
+    ax.plot(data[:, 0], data[:, 1], '-', linewidth={width_pt:.3f}, color=colour)
+ax.set_xlim(0, {work.points})
+ax.set_ylim({Y_RANGE[0]}, {Y_RANGE[1]})
+window = fig.canvas.manager.window
+fig.canvas.mpl_connect("draw_event", lambda event: window.after_idle(window.quit))
+plt.show()
+"""
+    script = os.path.join(folder, f"{work.name}_tkagg.py")
+    with open(script, "w") as f:
+        f.write(text)
+    return [matplotlib_python(), script]
+
+
+def window_first_paint(folder, vexowin, runs):
+    program = os.path.join(os.path.dirname(vexowin), "bench_window_first_paint")
+    if not os.path.exists(program) or shutil.which("Xvfb") is None:
+        print(f"no window first paint: {program} or Xvfb is missing")
+        return
+    work = next(w for w in WORKLOADS if w.name == "lines10")
+    paths = [data_file(folder, seed, work.points) for seed in range(work.entries)]
+    commands = {"vexowin": [program, graph_file(folder, work, paths)],
+                "matplotlib": tkagg_script(folder, work, paths)}
+    home = os.path.join(folder, "home")  # the window's settings and recovery copies
+    os.makedirs(home, exist_ok=True)
+    # A display of our own: Xvfb picks a free number and writes it to the pipe.
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                               "1600x1000x24", "-nolisten", "tcp"], pass_fds=(write_end,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    try:
+        with os.fdopen(read_end) as numbers:
+            display = ":" + numbers.readline().strip()
+        if display == ":":
+            print("window first paint: Xvfb did not start")
+            return
+        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", HOME=home,
+                   XDG_CONFIG_HOME=os.path.join(home, ".config"), MPLBACKEND="TkAgg")
+        times = {name: [] for name in commands}
+        for _ in range(runs):
+            for name, command in commands.items():
+                start = time.perf_counter()
+                result = subprocess.run(command, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.PIPE, env=env)
+                times[name].append(time.perf_counter() - start)
+                if result.returncode != 0:
+                    print(f"window first paint: {name} failed ({result.returncode}):"
+                          f" {result.stderr.decode(errors='replace')}")
+                    return
+        ours, theirs = (statistics.median(times[n]) for n in ("vexowin", "matplotlib"))
+        print(f"window first paint of lines10 under Xvfb (whole processes): vexowin {ours:.3f}s,"
+              f" matplotlib TkAgg {theirs:.3f}s, {ours / theirs:.2f}×")
+    finally:
+        server.terminate()
+        server.wait()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--vexowin", default=os.path.join(REPO, "build", "bin", "vexowin"))
@@ -336,6 +419,7 @@ def main():
             results.append((work, size, measure(commands, args.runs)))
         ok = report(results)
         ok = picture_check(folder, os.path.abspath(args.vexowin)) and ok
+        window_first_paint(folder, os.path.abspath(args.vexowin), args.runs)
     finally:
         if not args.keep:
             shutil.rmtree(folder)
