@@ -137,9 +137,19 @@ bool GraphSet::ReadTemplateInto(Graph& graph) {
     return ReadTemplateFile(graph, services_, probe) == 1;
 }
 
+bool GraphSet::TitleInUse(std::string_view title, const Graph* except) const {
+    return std::ranges::any_of(graphs_, [&](const std::unique_ptr<Graph>& graph) {
+        return graph.get() != except && EqualNoCase(FileTitleOf(graph->fileName.view()), title);
+    });
+}
+
 void GraphSet::GiveNewGraphName(Graph& graph) {
+    // A recovered graph or one read from a combined file may already hold a
+    // counter's name; saving the new graph under it would overwrite the other.
     char name[32];
-    std::snprintf(name, sizeof name, "vexow%02d.vxp", newGraphCounter_++);
+    do {
+        std::snprintf(name, sizeof name, "vexow%02d.vxp", newGraphCounter_++);
+    } while (TitleInUse(name, &graph));
     graph.fileName.assign(name);
 }
 
@@ -219,17 +229,24 @@ std::vector<const Graph*> GraphSet::AddRecoveredGraphs(std::vector<std::unique_p
     bool replaceCurrent = current && IsEmptyGraph(*current) && current->unchanged;
     for (std::unique_ptr<Graph>& graph : graphs) {
         graph->unchanged = 0;
+        Graph* placed = nullptr;
         if (replaceCurrent) {
             FreeGraph(graphs_[Index(current_)]);
             graphs_[Index(current_)] = std::move(graph);
-            taken.push_back(graphs_[Index(current_)].get());
+            placed = graphs_[Index(current_)].get();
             replaceCurrent = false;
         } else if (Count() < kMaxGraphs) {
             graphs_.push_back(std::move(graph));
-            taken.push_back(graphs_.back().get());
+            placed = graphs_.back().get();
         } else {
             FreeGraph(graph);
+            continue;
         }
+        // Untitled graphs of two ended runs, or of this one, share counter names.
+        const std::string_view name = placed->fileName.view();
+        if (IsUntitledName(name) && TitleInUse(FileTitleOf(name), placed))
+            GiveNewGraphName(*placed);
+        taken.push_back(placed);
     }
     if (taken.empty()) return taken;
     current_ = -1;  // the comment field is not stored into a replaced graph
@@ -413,7 +430,10 @@ int GraphSet::SaveGraphs(int index, bool ask) {
 }
 
 bool GraphSet::IsUntitled(int index) const {
-    const std::string_view name = At(index).fileName.view();
+    return IsUntitledName(At(index).fileName.view());
+}
+
+bool GraphSet::IsUntitledName(std::string_view name) {
     if (name.empty()) return true;
     if (!SplitPath(name).directory.empty()) return false;
     // "vexow" + at least two digits + ".vxp", as GiveNewGraphName writes it.

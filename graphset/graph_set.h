@@ -110,7 +110,8 @@ class GraphSet {
     // field 0 "%d:%s", the comment field, the window title; clears the selection
     // and repaints when only the current graph is shown.
     void SelectGraph(int index);
-    // Appends a graph from the template, named "vexow%02d.vxp"; nothing with 10.
+    // Appends a graph from the template, named "vexow%02d.vxp" (a count whose
+    // name is already in the set is skipped); nothing with 10.
     void AddGraph();
     // Deletes the current graph (asking first when it is modified); the last
     // graph of the list becomes current; deleting the only one leaves a new one.
@@ -154,7 +155,8 @@ class GraphSet {
     // the last one added current and repaints.
     // Returns how many were added; the others are freed.
     int AppendGraphs(std::vector<std::unique_ptr<Graph>> graphs);
-    // Opens recovered `graphs` under their own names, marked modified so that
+    // Opens recovered `graphs` under their own names (an untitled one whose
+    // name the set already shows is named as a new graph), marked modified so that
     // the user decides when to save them: the first takes the place of the
     // current graph when that is new and untouched (empty and unchanged), the
     // others are appended while there is room. Makes the last one current and
@@ -173,9 +175,14 @@ class GraphSet {
   private:
     static std::size_t Index(int index) { return static_cast<std::size_t>(index); }
     static bool IsEmptyGraph(const Graph& graph);
+    static bool IsUntitledName(std::string_view name);
     void UpdateGraphList();
-    // The name of a new graph: "vexow%02d.vxp" with the next count.
+    // The name of a new graph: "vexow%02d.vxp" with the next count whose name
+    // no other graph of the set shows.
     void GiveNewGraphName(Graph& graph);
+    // Whether a graph of the set other than `except` has the file title
+    // `title` (ASCII letters in any case).
+    bool TitleInUse(std::string_view title, const Graph* except) const;
     void UpdateWindowTitle();
     void ShowComment();
     bool ReadTemplateInto(Graph& graph);

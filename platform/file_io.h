@@ -138,6 +138,9 @@ int RemoveLeftoverSaves(const std::string& folder);
 
 // The name of the entry of `directory` that equals `name` without regard to
 // ASCII case: the exact name when present, else the first in byte order.
+// Whether `a` and `b` are equal but for the case of ASCII letters (the bytes
+// of UTF-8 and code page 932 characters that are not ASCII compare as they are).
+bool EqualNoCase(std::string_view a, std::string_view b);
 std::optional<std::string> FindFileNoCase(const std::string& directory, std::string_view name);
 // `path` with each component looked up by FindFileNoCase; nullopt when one is missing.
 std::optional<std::string> ResolvePathNoCase(const std::string& path);

@@ -7,9 +7,7 @@
 #include "platform/file_io.h"
 
 namespace vexo {
-namespace {
 
-// ASCII letters only: UTF-8 bytes of other characters are never ASCII.
 bool EqualNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -18,8 +16,6 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
     }
     return true;
 }
-
-}  // namespace
 
 std::optional<std::string> FindFileNoCase(const std::string& directory, std::string_view name) {
     if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;

@@ -116,6 +116,51 @@ TEST_F(GraphSetTest, RecoveredGraphsKeepTheirNamesStayModifiedAndFillOnlyFreeRoo
     EXPECT_TRUE(set.AddRecoveredGraphs(recovered(1)).empty());
 }
 
+// An untitled graph saved under its default name must not overwrite another
+// graph's file: a new or pasted graph skips every name the set already shows,
+// whether a recovered graph, a combined file or the counter brought it in.
+TEST_F(GraphSetTest, ANewGraphNeverTakesANameAlreadyInTheSet) {
+    std::vector<std::unique_ptr<Graph>> recovered;
+    recovered.push_back(CreateGraph("vexow01.vxp"));
+    recovered.push_back(CreateGraph("vexow02.vxp"));
+    set.AddRecoveredGraphs(std::move(recovered));
+    ASSERT_EQ(Names(), (std::vector<std::string>{"vexow01.vxp", "vexow02.vxp"}));
+    set.AddGraph();
+    EXPECT_EQ(set.At(2).fileName, "vexow03.vxp");
+    FillCurrent();
+
+    recovered.clear();
+    recovered.push_back(CreateGraph("VEXOW04.VXP"));
+    recovered.push_back(CreateGraph("/lab/vexow05.vxp"));
+    set.AddRecoveredGraphs(std::move(recovered));
+    std::vector<std::unique_ptr<Graph>> pasted;
+    pasted.push_back(CreateGraph("/lab/a.vxp"));
+    set.AppendGraphs(std::move(pasted));
+    EXPECT_EQ(set.At(5).fileName, "vexow06.vxp") << "names that differ in case or folder only";
+}
+
+TEST_F(GraphSetTest, ARecoveredUntitledGraphWhoseNameIsTakenGetsANewOne) {
+    FillCurrent();  // vexow00.vxp stays: it holds something
+    std::vector<std::unique_ptr<Graph>> recovered;
+    recovered.push_back(CreateGraph("vexow00.vxp"));
+    recovered.push_back(CreateGraph("/lab/vexow00.vxp"));  // a file of its own keeps its name
+    set.AddRecoveredGraphs(std::move(recovered));
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{"vexow00.vxp", "vexow01.vxp", "/lab/vexow00.vxp"}));
+    EXPECT_EQ(set.At(1).unchanged, 0);
+}
+
+TEST_F(GraphSetTest, ANewGraphAfterACombinedFileSkipsTheNamesItBrought) {
+    std::vector<std::unique_ptr<Graph>> graphs;
+    graphs.push_back(GraphWithComment("/x/vexow01.vxp", "saved untitled"));
+    graphs.push_back(GraphWithComment("/x/vexow02.vxp", "saved untitled too"));
+    WriteCombined(dir / "two.vxa", graphs);
+    ASSERT_EQ(set.LoadGraphFile(dir / "two.vxa", true), 1);
+    ASSERT_EQ(set.At(1).fileName, dir / "vexow02.vxp");
+    set.AddGraph();
+    EXPECT_EQ(set.At(2).fileName, "vexow03.vxp");
+}
+
 TEST_F(GraphSetTest, AnEleventhGraphIsNotAdded) {
     for (int i = 0; i < 12; ++i) set.AddGraph();
     EXPECT_EQ(set.Count(), kMaxGraphs);
