@@ -430,7 +430,11 @@ int GraphSet::SaveGraphs(int index, bool ask) {
 }
 
 bool GraphSet::IsUntitled(int index) const {
-    return IsUntitledName(At(index).fileName.view());
+    // A graph read from a file carries the file's full path. A bare name is
+    // the one GiveNewGraphName gave, or a graph's name inside a combined file
+    // or pasted graphs: no file of its own, and saved as it stands it would
+    // land in (and replace a file of that name in) whatever folder is current.
+    return SplitPath(At(index).fileName.view()).directory.empty();
 }
 
 bool GraphSet::IsUntitledName(std::string_view name) {

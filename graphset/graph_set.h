@@ -134,9 +134,9 @@ class GraphSet {
     // Saves the current graph in place: to its own file without a chooser,
     // unless it is untitled. 1 when written.
     int SaveCurrentGraphInPlace();
-    // Whether graph `index` has no file of its own yet: a new or pasted graph,
-    // still under the name the set gave it ("vexow%02d.vxp", no folder), or
-    // one without a name.
+    // Whether graph `index` has no file of its own yet: a name without a
+    // folder (a new graph's "vexow%02d.vxp", a graph of a combined file or
+    // pasted) or none.
     bool IsUntitled(int index) const;
     // Command 225: writes the current graph as the default file.
     void SaveAsDefault();

@@ -442,7 +442,9 @@ TEST_F(GraphSetTest, OverwriteSavingAnOpenedGraphReplacesThatFile) {
     EXPECT_EQ(set.Current()->comment, "edited");
 }
 
-// Only a graph still under the name the set gave it, or without a name, is
+// Only a graph still under the name the set gave it, without a name, or under
+// a bare name (a graph of a combined file or pasted: it never had a file of its
+// own, and the name alone would land in whatever folder is current) is
 // untitled: saving it in place asks for a name; any other name is its file.
 TEST_F(GraphSetTest, OnlyANewGraphsNameIsUntitled) {
     struct Case {
@@ -451,8 +453,8 @@ TEST_F(GraphSetTest, OnlyANewGraphsNameIsUntitled) {
     };
     for (const Case& c :
          {Case{"vexow00.vxp", true}, Case{"vexow123.vxp", true}, Case{"", true},
-          Case{dir / "vexow00.vxp", false}, Case{"cubic.vxp", false}, Case{"vexow0.vxp", false},
-          Case{"vexowab.vxp", false}, Case{"C:\\graphs\\fit.vxp", false}}) {
+          Case{dir / "vexow00.vxp", false}, Case{"cubic.vxp", true}, Case{"vexow0.vxp", true},
+          Case{"vexowab.vxp", true}, Case{"C:\\graphs\\fit.vxp", false}}) {
         set.Current()->fileName.assign(c.name);
         EXPECT_EQ(set.IsUntitled(0), c.untitled) << c.name;
     }
@@ -466,6 +468,21 @@ TEST_F(GraphSetTest, OnlyANewGraphsNameIsUntitled) {
     ASSERT_EQ(set.SaveCurrentGraphInPlace(), 1);
     EXPECT_TRUE(services.saveRequests.empty());
     EXPECT_NE(ReadBytes(path).find("edited"), std::string::npos);
+
+    // A graph of a combined file: the chooser, never a file of that name in
+    // the current folder.
+    set.Current()->fileName.assign("cubic.vxp");
+    const std::string named = dir / "named.vxp";
+    services.QueueSavePath(named);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    const int saved = set.SaveCurrentGraphInPlace();
+    std::filesystem::current_path(before);
+    ASSERT_EQ(saved, 1);
+    ASSERT_EQ(services.saveRequests.size(), 1u);
+    EXPECT_EQ(set.Current()->fileName, named);
+    EXPECT_FALSE(std::filesystem::exists(dir / "cubic.vxp"));
+    services.saveRequests.clear();
 
     set.AddGraph();
     const int fresh = set.CurrentIndex();
