@@ -188,7 +188,8 @@ inline void SetSamples(std::uint8_t* bytes, int c0, int c1) {
 // A pixel's samples are eight bytes, one a sub-row (bit j: sub-column j), so
 // that a span is its two end bytes and whole bytes between, and a near-
 // vertical segment stays within a word or two a pixel row.
-inline void WideLineRasteriser::MarkSpan(int subRow, double left, double right) {
+[[gnu::always_inline]] inline void WideLineRasteriser::MarkSpan(int subRow, double left,
+                                                                double right) {
     const int c0 = std::max(area_.left * 8, Ceil(left * 8 - 0.5));
     const int c1 = std::min(area_.right * 8 - 1, Floor(right * 8 - 0.5));
     if (c0 > c1) return;
