@@ -430,10 +430,12 @@ int GraphSet::SaveGraphs(int index, bool ask) {
 }
 
 bool GraphSet::IsUntitled(int index) const {
-    // A graph read from a file carries the file's full path. A bare name is
-    // the one GiveNewGraphName gave, or a graph's name inside a combined file
-    // or pasted graphs: no file of its own, and saved as it stands it would
-    // land in (and replace a file of that name in) whatever folder is current.
+    // A graph read from a file carries a full path (a combined file's graphs
+    // the file's folder with their names). A bare name is the one
+    // GiveNewGraphName gave, or that of a pasted graph or of native data set
+    // by a client (a combined file's text without a folder): no file of its
+    // own, and saved as it stands it would land in (and replace a file of that
+    // name in) whatever folder is current.
     return SplitPath(At(index).fileName.view()).directory.empty();
 }
 

@@ -135,8 +135,8 @@ class GraphSet {
     // unless it is untitled. 1 when written.
     int SaveCurrentGraphInPlace();
     // Whether graph `index` has no file of its own yet: a name without a
-    // folder (a new graph's "vexow%02d.vxp", a graph of a combined file or
-    // pasted) or none.
+    // folder (a new graph's "vexow%02d.vxp", a pasted graph's, one of native
+    // data a client set) or none.
     bool IsUntitled(int index) const;
     // Command 225: writes the current graph as the default file.
     void SaveAsDefault();

@@ -443,9 +443,9 @@ TEST_F(GraphSetTest, OverwriteSavingAnOpenedGraphReplacesThatFile) {
 }
 
 // Only a graph still under the name the set gave it, without a name, or under
-// a bare name (a graph of a combined file or pasted: it never had a file of its
-// own, and the name alone would land in whatever folder is current) is
-// untitled: saving it in place asks for a name; any other name is its file.
+// a bare name (a pasted graph's: it never had a file of its own, and the name
+// alone would land in whatever folder is current) is untitled: saving it in
+// place asks for a name; any other name is its file.
 TEST_F(GraphSetTest, OnlyANewGraphsNameIsUntitled) {
     struct Case {
         std::string name;
@@ -469,8 +469,8 @@ TEST_F(GraphSetTest, OnlyANewGraphsNameIsUntitled) {
     EXPECT_TRUE(services.saveRequests.empty());
     EXPECT_NE(ReadBytes(path).find("edited"), std::string::npos);
 
-    // A graph of a combined file: the chooser, never a file of that name in
-    // the current folder.
+    // A pasted graph: the chooser, never a file of that name in the current
+    // folder.
     set.Current()->fileName.assign("cubic.vxp");
     const std::string named = dir / "named.vxp";
     services.QueueSavePath(named);
