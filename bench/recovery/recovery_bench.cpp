@@ -35,6 +35,14 @@ struct BigSet {
         graph.unchanged = 0;
         keeper.Tick(now);
     }
+    // Untimed: a change dated at the last tick, which falls due one second on.
+    void ChangeDueInASecond(benchmark::State& state, vexo::RecoveryKeeper& keeper,
+                            Clock::time_point& now) {
+        state.PauseTiming();
+        Change(keeper, now);
+        now += std::chrono::seconds(1);
+        state.ResumeTiming();
+    }
     vexo::ScriptedServices services;
     vexo::HeadlessGraphSetView view;
     vexo::GraphSet set;
@@ -54,10 +62,7 @@ void BM_RecoveryCopyTaken(benchmark::State& state) {
     vexo::RecoveryKeeper keeper(big.set, big.folder, 1);
     Clock::time_point now{};
     for (auto _ : state) {
-        state.PauseTiming();
-        big.Change(keeper, now);  // dated at the last tick: due one second on
-        now += std::chrono::seconds(1);
-        state.ResumeTiming();
+        big.ChangeDueInASecond(state, keeper, now);
         keeper.Tick(now);
         state.PauseTiming();
         keeper.FinishWriting();
@@ -74,10 +79,7 @@ void BM_RecoveryCopyWritten(benchmark::State& state) {
     vexo::RecoveryKeeper keeper(big.set, big.folder, 1);
     Clock::time_point now{};
     for (auto _ : state) {
-        state.PauseTiming();
-        big.Change(keeper, now);  // dated at the last tick: due one second on
-        now += std::chrono::seconds(1);
-        state.ResumeTiming();
+        big.ChangeDueInASecond(state, keeper, now);
         keeper.Tick(now);
         keeper.FinishWriting();
     }

@@ -24,17 +24,11 @@
 namespace vexo {
 namespace {
 
-const std::string kExamples = std::string(VEXO_FIXTURES) + "/../../examples/";
 
 class ImageWindowTest : public test::MainWindowFixture {
   protected:
     void SetUp() override {
-        CreateWindow(800, 640);
-        ASSERT_TRUE(window->AttachExtensionLibrary());
-        ASSERT_TRUE(ShowWindow());
-        window->DataFiles().OpenFileByName(kExamples + "annotations.vxp");
-        window->InvalidatePictures();
-        window->Repaint();  // records every item's box
+        ASSERT_NO_FATAL_FAILURE(ShowExample("annotations.vxp"));
         ASSERT_EQ(G().titles[0].text.view(), "Time / s");
     }
 

@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QTest>
 #include <memory>
+#include <string>
 
 #include "app/main_window.h"
 #include "app/program_paths.h"
+#include "dialogs/data_file_commands.h"
 #include "platform/scripted_services.h"
 
 namespace vexo::test {
@@ -36,6 +38,17 @@ class MainWindowFixture : public ::testing::Test {
         window->Populate();
         window->show();
         return QTest::qWaitForWindowExposed(window.get());
+    }
+
+    // An 800 by 640 window with the extension library, shown, the example
+    // `name` open in it and painted once (which records every item's box).
+    void ShowExample(const std::string& name) {
+        CreateWindow(800, 640);
+        ASSERT_TRUE(window->AttachExtensionLibrary());
+        ASSERT_TRUE(ShowWindow());
+        window->DataFiles().OpenFileByName(std::string(VEXO_FIXTURES) + "/../../examples/" + name);
+        window->InvalidatePictures();
+        window->Repaint();
     }
 
     ScriptedServices services;

@@ -21,17 +21,9 @@ namespace vexo {
 namespace {
 
 namespace fs = std::filesystem;
+using vexo::testing::FilesIn;
 using vexo::testing::ReadBytes;
 using vexo::testing::WriteBytes;
-
-std::vector<std::string> FilesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(folder, ignored))
-        names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 bool HasFileEndingIn(const std::string& folder, std::string_view suffix) {
     for (const std::string& name : FilesIn(folder))

@@ -22,17 +22,11 @@
 namespace vexo {
 namespace {
 
-const std::string kExamples = std::string(VEXO_FIXTURES) + "/../../examples/";
 
 class ZoomTest : public test::MainWindowFixture {
   protected:
     void SetUp() override {
-        CreateWindow(800, 640);
-        ASSERT_TRUE(window->AttachExtensionLibrary());
-        ASSERT_TRUE(ShowWindow());
-        window->DataFiles().OpenFileByName(kExamples + "annotations.vxp");
-        window->InvalidatePictures();
-        window->Repaint();
+        ASSERT_NO_FATAL_FAILURE(ShowExample("annotations.vxp"));
         G().unchanged = 1;
     }
     Graph& G() { return *window->Graphs().Current(); }

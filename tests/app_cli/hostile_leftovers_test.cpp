@@ -20,20 +20,10 @@ namespace {
 
 class HostileLeftovers : public ::testing::Test {
   protected:
-    void SetUp() override {
-        for (const char* folder : {"in", "out", "tmp", "state"})
-            fs::create_directories(dir / folder);
-        for (const char* name : {"cubic.dat", "cubic.vxp"})
-            fs::copy_file(Example(name), dir / "in/" + name);
-    }
+    void SetUp() override { MakeFoldersWithCubic(dir, {"in", "out", "tmp", "state"}); }
 
     ProgramRun Run(std::vector<std::string> arguments) const {
-        ProgramRun run;
-        run.arguments = std::move(arguments);
-        run.environment = {{"TMPDIR", dir / "tmp"},
-                           {"XDG_STATE_HOME", dir / "state"},
-                           {"XDG_CONFIG_HOME", dir / "config"}};
-        run.errorFile = dir / "err";
+        ProgramRun run = RunInFolder(dir, std::move(arguments));
         run.deadline = std::chrono::seconds(30);
         return run;
     }

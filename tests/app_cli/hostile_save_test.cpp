@@ -22,20 +22,10 @@ namespace {
 // "err": a run's effect is what changed in "victim/" and "tmp/".
 class HostileSave : public ::testing::Test {
   protected:
-    void SetUp() override {
-        for (const char* folder : {"in", "victim", "tmp", "state"})
-            fs::create_directories(dir / folder);
-        for (const char* name : {"cubic.dat", "cubic.vxp"})
-            fs::copy_file(Example(name), dir / "in/" + name);
-    }
+    void SetUp() override { MakeFoldersWithCubic(dir, {"in", "victim", "tmp", "state"}); }
 
     ProgramEnd Run(std::vector<std::string> arguments, std::string output = "/dev/null") {
-        ProgramRun run;
-        run.arguments = std::move(arguments);
-        run.environment = {{"TMPDIR", dir / "tmp"},
-                           {"XDG_STATE_HOME", dir / "state"},
-                           {"XDG_CONFIG_HOME", dir / "config"}};
-        run.errorFile = dir / "err";
+        ProgramRun run = RunInFolder(dir, std::move(arguments));
         run.outputFile = std::move(output);
         run.deadline = std::chrono::seconds(20);
         return RunVexowin(run);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +26,25 @@ namespace fs = std::filesystem;
 
 std::string Example(const char* name) {
     return std::string(VEXO_EXAMPLES) + "/" + name;
+}
+
+// Makes `folders` in `dir` and puts the cubic example, graph and data, in "in/".
+void MakeFoldersWithCubic(const TempDirectory& dir, std::initializer_list<const char*> folders) {
+    for (const char* folder : folders) fs::create_directories(dir / folder);
+    for (const char* name : {"cubic.dat", "cubic.vxp"})
+        fs::copy_file(Example(name), dir / "in/" + name);
+}
+
+// A run with its temporary, state and settings folders in `dir` ("tmp",
+// "state", "config") and its messages in "err".
+ProgramRun RunInFolder(const TempDirectory& dir, std::vector<std::string> arguments) {
+    ProgramRun run;
+    run.arguments = std::move(arguments);
+    run.environment = {{"TMPDIR", dir / "tmp"},
+                       {"XDG_STATE_HOME", dir / "state"},
+                       {"XDG_CONFIG_HOME", dir / "config"}};
+    run.errorFile = dir / "err";
+    return run;
 }
 
 // Qt makes a runtime folder in the temporary directory unless told where one

@@ -23,22 +23,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = RecoveryKeeper::Clock;
+using testing::FilesIn;
 
 // The writer of an ended run: no process has an id that large.
 constexpr ProcessIdentity kEnded{999999999, 12345};
 
 Clock::time_point At(int seconds) {
     return Clock::time_point{} + std::chrono::seconds(seconds);
-}
-
-// The files in `folder`, by name.
-std::vector<std::string> FilesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(folder, ignored))
-        names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // A start of the program: its own graph set with the first graph.
