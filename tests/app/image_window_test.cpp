@@ -24,7 +24,6 @@
 namespace vexo {
 namespace {
 
-
 class ImageWindowTest : public test::MainWindowFixture {
   protected:
     void SetUp() override {

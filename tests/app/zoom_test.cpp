@@ -22,7 +22,6 @@
 namespace vexo {
 namespace {
 
-
 class ZoomTest : public test::MainWindowFixture {
   protected:
     void SetUp() override {

@@ -7,13 +7,13 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QSvgGenerator>
 #include <cmath>
 #include <functional>
 #include <vector>
 
 #include "render/qt/qt_surface.h"
 #include "sample_drawing.h"
+#include "svg_capture.h"
 
 namespace vexo {
 namespace {
@@ -29,18 +29,8 @@ void DrawTiny(Surface& s) {
 }
 
 TEST(QtExport, SvgHoldsTheShapesAndTheText) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(QSize(100, 60));
-    svg.setViewBox(QRect(0, 0, 10000, 6000));
-    {
-        QPainter painter(&svg);
-        QtSurface s(painter);
-        DrawTiny(s);
-    }
-    const QByteArray data = buffer.data();
+    const QByteArray data =
+        testing::SvgOf(QSize(100, 60), QRect(0, 0, 10000, 6000), [](QtSurface& s) { DrawTiny(s); });
     ASSERT_GT(data.size(), 0);
     EXPECT_TRUE(data.contains("<svg"));
     EXPECT_TRUE(data.contains("<polyline") || data.contains("<path"));
@@ -51,20 +41,11 @@ TEST(QtExport, SvgHoldsTheShapesAndTheText) {
 
 // A 400 × 300 pixel SVG showing 200 mm × 150 mm: 50 page units a pixel.
 QByteArray PageSvg(const std::function<void(Surface&)>& draw) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(QSize(400, 300));
-    svg.setViewBox(QRect(0, 0, 400, 300));
-    {
-        QPainter painter(&svg);
-        QtSurface s(painter);
+    return testing::SvgOf(QSize(400, 300), QRect(0, 0, 400, 300), [&](QtSurface& s) {
         s.SetWindowExt(20000, 15000);
         s.SetViewportExt(400, 300);
         draw(s);
-    }
-    return buffer.data();
+    });
 }
 
 // A stroked group of an SVG: its stroke's width and dashes in user units and

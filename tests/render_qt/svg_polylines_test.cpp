@@ -5,13 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QPainter>
-#include <QSvgGenerator>
 #include <functional>
 #include <vector>
 
 #include "render/qt/qt_surface.h"
+#include "svg_capture.h"
 
 namespace vexo {
 namespace {
@@ -44,20 +42,10 @@ void DrawLines(Surface& s) {
 }
 
 QByteArray Generate(SvgPolylines* deferred) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(QSize(700, 500));
-    svg.setViewBox(QRect(0, 0, 700, 500));
-    {
-        QPainter painter(&svg);
-        QtSurface surface(painter);
+    return testing::SvgOf(QSize(700, 500), QRect(0, 0, 700, 500), [&](QtSurface& surface) {
         surface.DeferLongPolylines(deferred);
         DrawLines(surface);
-    }
-    return bytes;
+    });
 }
 
 TEST(SvgPolylines, ResolvedPictureIsTheGeneratorsOwn) {
