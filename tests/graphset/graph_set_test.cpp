@@ -9,6 +9,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <utility>
 
 #include "files/combined_file.h"
 #include "files/graph_file.h"
@@ -57,9 +59,15 @@ std::unique_ptr<Graph> GraphWithComment(const char* name, const char* comment) {
     return graph;
 }
 
-void WriteCombined(const std::string& path, std::vector<std::unique_ptr<Graph>>& graphs) {
+// A combined file of graphs made by GraphWithComment, {name, comment} each.
+void WriteCombined(const std::string& path,
+                   std::initializer_list<std::pair<const char*, const char*>> graphs) {
+    std::vector<std::unique_ptr<Graph>> owned;
     std::vector<const Graph*> list;
-    for (auto& g : graphs) list.push_back(g.get());
+    for (const auto& [name, comment] : graphs) {
+        owned.push_back(GraphWithComment(name, comment));
+        list.push_back(owned.back().get());
+    }
     File file;
     ASSERT_EQ(OpenFile(path, FileMode::Create, file), 0);
     ASSERT_EQ(WriteCombinedFile(file, list, {0, 0, 0, 0}, false), 1);
@@ -151,10 +159,8 @@ TEST_F(GraphSetTest, ARecoveredUntitledGraphWhoseNameIsTakenGetsANewOne) {
 }
 
 TEST_F(GraphSetTest, ANewGraphAfterACombinedFileSkipsTheNamesItBrought) {
-    std::vector<std::unique_ptr<Graph>> graphs;
-    graphs.push_back(GraphWithComment("/x/vexow01.vxp", "saved untitled"));
-    graphs.push_back(GraphWithComment("/x/vexow02.vxp", "saved untitled too"));
-    WriteCombined(dir / "two.vxa", graphs);
+    WriteCombined(dir / "two.vxa",
+                  {{"/x/vexow01.vxp", "saved untitled"}, {"/x/vexow02.vxp", "saved untitled too"}});
     ASSERT_EQ(set.LoadGraphFile(dir / "two.vxa", true), 1);
     ASSERT_EQ(set.At(1).fileName, dir / "vexow02.vxp");
     set.AddGraph();
@@ -259,10 +265,7 @@ class CombinedFileTest : public GraphSetTest {
         for (int i = 0; i < 3; ++i) set.AddGraph();
         set.At(2).comment.assign("third");
         view.comment = "fourth";  // graph 4 is current: its comment is in the field
-        std::vector<std::unique_ptr<Graph>> graphs;
-        graphs.push_back(GraphWithComment("/x/a.vxp", "from a"));
-        graphs.push_back(GraphWithComment("/x/b.vxp", "from b"));
-        WriteCombined(path, graphs);
+        WriteCombined(path, {{"/x/a.vxp", "from a"}, {"/x/b.vxp", "from b"}});
     }
     const std::string path = dir / "two.vxa";
 };
@@ -300,12 +303,8 @@ TEST_F(CombinedFileTest, NoAndCancelBothKeepTheSet) {
 // would replace holds unsaved work: the question comes first. Graphs the file
 // does not reach, and unmodified ones, need no question.
 TEST_F(GraphSetTest, ACombinedFileAsksBeforeReplacingAModifiedGraph) {
-    std::vector<std::unique_ptr<Graph>> two, one;
-    two.push_back(GraphWithComment("/x/a.vxp", "a"));
-    two.push_back(GraphWithComment("/x/b.vxp", "b"));
-    one.push_back(GraphWithComment("/x/c.vxp", "c"));
-    WriteCombined(dir / "two.vxa", two);
-    WriteCombined(dir / "one.vxa", one);
+    WriteCombined(dir / "two.vxa", {{"/x/a.vxp", "a"}, {"/x/b.vxp", "b"}});
+    WriteCombined(dir / "one.vxa", {{"/x/c.vxp", "c"}});
     struct Case {
         const char* file;
         bool modified;
@@ -341,10 +340,7 @@ TEST_F(GraphSetTest, ACombinedFileAsksBeforeReplacingAModifiedGraph) {
 TEST_F(GraphSetTest, AModifiedGraphWithOnlyATextIsNeverReplacedUnasked) {
     const std::string single = dir / "one.vxp";
     WriteGraph(single, *GraphWithComment("x", "single"));
-    std::vector<std::unique_ptr<Graph>> graphs;
-    graphs.push_back(GraphWithComment("/x/a.vxp", "a"));
-    graphs.push_back(GraphWithComment("/x/b.vxp", "b"));
-    WriteCombined(dir / "two.vxa", graphs);
+    WriteCombined(dir / "two.vxa", {{"/x/a.vxp", "a"}, {"/x/b.vxp", "b"}});
     struct Case {
         std::string file;
         int textAt, graphs, current;  // where the text is, in a set of `graphs`
@@ -376,10 +372,7 @@ TEST_F(GraphSetTest, AModifiedGraphWithOnlyATextIsNeverReplacedUnasked) {
 }
 
 TEST_F(GraphSetTest, ACombinedFileIntoTheEmptyFirstGraphAsksNothing) {
-    std::vector<std::unique_ptr<Graph>> graphs;
-    graphs.push_back(GraphWithComment("/x/a.vxp", "a"));
-    graphs.push_back(GraphWithComment("/x/b.vxp", "b"));
-    WriteCombined(dir / "two.vxa", graphs);
+    WriteCombined(dir / "two.vxa", {{"/x/a.vxp", "a"}, {"/x/b.vxp", "b"}});
     ASSERT_EQ(set.LoadGraphFile(dir / "two.vxa", true), 1);
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(set.Count(), 2);
