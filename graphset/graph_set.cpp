@@ -430,24 +430,17 @@ int GraphSet::SaveGraphs(int index, bool ask) {
 }
 
 bool GraphSet::IsUntitled(int index) const {
+    return IsUntitledName(At(index).fileName.view());
+}
+
+bool GraphSet::IsUntitledName(std::string_view name) {
     // A graph read from a file carries a full path (a combined file's graphs
     // the file's folder with their names). A bare name is the one
     // GiveNewGraphName gave, or that of a pasted graph or of native data set
     // by a client (a combined file's text without a folder): no file of its
     // own, and saved as it stands it would land in (and replace a file of that
     // name in) whatever folder is current.
-    return SplitPath(At(index).fileName.view()).directory.empty();
-}
-
-bool GraphSet::IsUntitledName(std::string_view name) {
-    if (name.empty()) return true;
-    if (!SplitPath(name).directory.empty()) return false;
-    // "vexow" + at least two digits + ".vxp", as GiveNewGraphName writes it.
-    constexpr std::string_view kStem = "vexow", kExtension = ".vxp";
-    if (!name.starts_with(kStem) || !name.ends_with(kExtension)) return false;
-    const std::string_view digits =
-        name.substr(kStem.size(), name.size() - kStem.size() - kExtension.size());
-    return digits.size() >= 2 && digits.find_first_not_of("0123456789") == std::string_view::npos;
+    return SplitPath(name).directory.empty();
 }
 
 int GraphSet::SaveCurrentGraphInPlace() {

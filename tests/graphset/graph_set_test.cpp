@@ -152,9 +152,11 @@ TEST_F(GraphSetTest, ARecoveredUntitledGraphWhoseNameIsTakenGetsANewOne) {
     std::vector<std::unique_ptr<Graph>> recovered;
     recovered.push_back(CreateGraph("vexow00.vxp"));
     recovered.push_back(CreateGraph("/lab/vexow00.vxp"));  // a file of its own keeps its name
+    recovered.push_back(CreateGraph("VexoObj.VXP"));       // a client's graph: a bare name
+    recovered.push_back(CreateGraph("VexoObj.VXP"));
     set.AddRecoveredGraphs(std::move(recovered));
-    EXPECT_EQ(Names(),
-              (std::vector<std::string>{"vexow00.vxp", "vexow01.vxp", "/lab/vexow00.vxp"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"vexow00.vxp", "vexow01.vxp", "/lab/vexow00.vxp",
+                                                 "VexoObj.VXP", "vexow02.vxp"}));
     EXPECT_EQ(set.At(1).unchanged, 0);
 }
 
