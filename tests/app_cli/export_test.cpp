@@ -214,10 +214,15 @@ int RunBinary(const std::string& arguments, const std::string& errorFile) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(Binary, ExportsConvertsAndFails) {
-    TempDirectory dir;
+// The cubic example, graph and data, in `dir`.
+void CopyCubicInto(const TempDirectory& dir) {
     for (const char* name : {"cubic.dat", "cubic.vxp"})
         std::filesystem::copy_file(Example(name), dir / name);
+}
+
+TEST(Binary, ExportsConvertsAndFails) {
+    TempDirectory dir;
+    CopyCubicInto(dir);
     EXPECT_EQ(
         RunBinary("--export '" + dir / "c.png" + "' '" + dir / "cubic.vxp" + "'", dir / "err"), 0)
         << ReadBytes(dir / "err");
@@ -247,8 +252,7 @@ TEST(Binary, ExportsConvertsAndFails) {
 // they were deflated at the program's level (2 … 5), not at zlib's default.
 TEST(Binary, PdfStreamsAreDeflatedAtTheProgramsLevel) {
     TempDirectory dir;
-    for (const char* name : {"cubic.dat", "cubic.vxp"})
-        std::filesystem::copy_file(Example(name), dir / name);
+    CopyCubicInto(dir);
     ASSERT_EQ(
         RunBinary("--export '" + dir / "c.pdf" + "' '" + dir / "cubic.vxp" + "'", dir / "err"), 0)
         << ReadBytes(dir / "err");
