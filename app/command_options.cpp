@@ -231,6 +231,8 @@ void Reader::CheckCombination() {
         return Fail("'--dpi' と '--thumbnail' は一緒に使えません");
     if (options_.thumbnail && options_.format && *options_.format != ExportFormat::Png)
         return Fail("'--thumbnail' は PNG です: '--format' は png だけです");
+    if (mode_ == Command::Export && options_.output == "-" && !options_.format)
+        return Fail("'-' に書くには --format が要ります");
     if (embeddingForm_) return;
     if (files_.size() > 1) return Fail("ファイルは一つだけです: %1", {Quoted(files_[1])});
     if (files_.empty() && mode_ != Command::Window)

@@ -64,6 +64,11 @@
         <translation>%1 can only be used with --export</translation>
     </message>
     <message>
+        <source>'-' に書くには --format が要ります</source>
+        <extracomment>a command-line error, after "vexowin: "; app/command_options.cpp</extracomment>
+        <translation>writing to '-' needs --format</translation>
+    </message>
+    <message>
         <source>'--json' は --report とだけ使えます</source>
         <extracomment>a command-line error, after "vexowin: "; app/command_options.cpp</extracomment>
         <translation>'--json' can only be used with --report</translation>

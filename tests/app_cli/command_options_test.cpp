@@ -151,6 +151,8 @@ TEST(CommandOptions, UsageErrorsSayWhatIsWrong) {
                   "vexowin: '--format' は --export とだけ使えます"},
              Case{{"--export", "t", "--thumbnail", "64", "--format", "pdf", "in"},
                   "vexowin: '--thumbnail' は PNG です: '--format' は png だけです"},
+             // Standard output has no extension to tell the format by.
+             Case{{"--export", "-", "in.vxp"}, "vexowin: '-' に書くには --format が要ります"},
              Case{{"--report", "a", "b"}, "vexowin: ファイルは一つだけです: 'b'"},
              Case{{"a.vxp", "b.vxp"}, "vexowin: ファイルは一つだけです: 'b.vxp'"},
              Case{{"--help=x"}, "vexowin: オプション '--help' は値をとりません"},
