@@ -86,9 +86,9 @@ TEST_F(HostileSave, StandardOutputIsReachedByItsNameInEveryFormat) {
         Run({"--export", dir / "victim/pic.png", "--format", "svg", dir / "in/cubic.vxp"}).status,
         0);
     EXPECT_EQ(ReadBytes(dir / "victim/pic.png").rfind("<?xml", 0), 0u);
-    // Without a format "-" has none; an unknown format is a usage error.
-    EXPECT_EQ(Run({"--export", "-", dir / "in/cubic.vxp"}, dir / "out").status, 1);
-    EXPECT_NE(Errors().find("出力の形式がわかりません"), std::string::npos) << Errors();
+    // Without a format "-" has none, and an unknown format: both usage errors.
+    EXPECT_EQ(Run({"--export", "-", dir / "in/cubic.vxp"}, dir / "out").status, 2);
+    EXPECT_NE(Errors().find("--format が要ります"), std::string::npos) << Errors();
     EXPECT_EQ(ReadBytes(dir / "out"), "");
     EXPECT_EQ(Run({"--export", "-", "--format", "bmp", dir / "in/cubic.vxp"}).status, 2);
     EXPECT_TRUE(fs::is_empty(dir / "tmp"));
