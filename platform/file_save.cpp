@@ -228,7 +228,9 @@ void RemoveIfLeftover(const std::string& notePath, int& removed) {
     if (length > 0 && length <= PATH_MAX) {
         const std::string fresh(text, static_cast<std::size_t>(length));
         struct stat file {};
-        if (IsSiblingName(fresh) && ::lstat(fresh.c_str(), &file) == 0 && S_ISREG(file.st_mode) &&
+        // A NUL would make the system see a shorter name than the one checked.
+        if (fresh.find('\0') == std::string::npos && IsSiblingName(fresh) &&
+            ::lstat(fresh.c_str(), &file) == 0 && S_ISREG(file.st_mode) &&
             file.st_uid == ::geteuid() && file.st_nlink == 1 && ::unlink(fresh.c_str()) == 0)
             ++removed;
     }

@@ -17,6 +17,7 @@ for target in build-fuzz/bin/fuzz_*; do
   [ -d "fuzz/seeds/$name" ] && seeds=("fuzz/seeds/$name")
   echo "== $name (${seconds}s)"
   "$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+            -artifact_prefix=build-fuzz/ \
             "$corpus" "${seeds[@]}" 2>&1 | tail -n 3
   [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "fuzz target $name failed"; exit 1; }
 done

@@ -422,7 +422,9 @@ TEST(RemoveLeftoverSaves, RemovesOnlyANewFileOfASaveThatIsGone) {
          {Case{dir / ".g.vxp.abcd1234", true}, Case{dir / ".g.vxp.linked12", false},
           Case{dir / "g.vxp", false}, Case{dir / ".g.vxp.ABCD1234", false},
           Case{dir / ".g.vxp.folder12", false}, Case{dir / ".g.vxp.symlink1", false},
-          Case{"relative/.g.vxp.abcd1234", false}}) {
+          Case{"relative/.g.vxp.abcd1234", false},
+          // The target's name, then a NUL and a new file's name after it.
+          Case{dir / "g.vxp" + std::string(1, '\0') + "/.g.vxp.abcd1235", false}}) {
         File note;
         std::string notePath;
         ASSERT_EQ(CreateTempFile(dir / "notes", "save-", "", note, notePath), 0);
