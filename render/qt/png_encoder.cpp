@@ -5,9 +5,13 @@
 #include <libdeflate.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace vexo {
@@ -17,9 +21,17 @@ namespace {
 // small as Qt's writer's and take a tenth of the time; level 6 saves 4 % of
 // the size for 20 % more time, level 1 is slower (bench_png_encoder).
 constexpr int kDeflateLevel = 2;
-// zlib's level for images too large to compress in one piece.
-constexpr int kStreamLevel = 6;
-// IDAT chunks of the row-by-row path.
+// zlib's level for bands: the smallest whose files are as small as
+// libdeflate's (levels 1 to 3 write a fifth more); it takes twice
+// libdeflate's time for the same rows, so that bands pay from three threads on.
+constexpr int kBandLevel = 4;
+constexpr int kMinParallelBands = 3;
+constexpr int kMaxThreads = 8;
+// A band has at least this many rows: fewer cost more in starting a thread
+// and flushing than they save.
+constexpr int kMinBandRows = 64;
+// The rows a band filters at a time, and the size of its output pieces.
+constexpr std::size_t kFilteredPieceBytes = 1 << 16;
 constexpr std::size_t kChunkBytes = 1 << 16;
 
 void PutBigEndian(std::string& out, std::uint32_t v) {
@@ -114,46 +126,132 @@ bool CompressWhole(PixelBuffer pixels, std::string& out) {
     return true;
 }
 
-bool CompressByRows(PixelBuffer pixels, std::string& out) {
+// One band of rows, deflated as a piece of the image's zlib stream: raw
+// deflate ended by a sync flush, which leaves it at a byte boundary, so that
+// the pieces laid end to end are one stream (the last band ends the stream
+// instead); and the Adler-32 of its filtered bytes, which the stream's
+// checksum combines.
+struct Band {
+    int firstRow = 0;
+    int endRow = 0;
+    bool last = false;
+    std::string deflated;
+    std::uint32_t adler = 1;
+    std::size_t filteredBytes = 0;
+    bool ok = false;
+};
+
+bool DeflateRows(PixelBuffer pixels, Band& band) {
     z_stream z{};
-    if (deflateInit(&z, kStreamLevel) != Z_OK) return false;
-    std::vector<std::uint8_t> row(RowBytes(pixels.width) + 1);
+    if (deflateInit2(&z, kBandLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return false;
+    const std::size_t rowBytes = RowBytes(pixels.width);
+    const int rowsAtATime = static_cast<int>(std::max<std::size_t>(1, kFilteredPieceBytes / rowBytes));
+    std::vector<std::uint8_t> filtered(rowBytes * static_cast<std::size_t>(rowsAtATime) + 1);
     std::vector<std::uint8_t> chunk(kChunkBytes);
     bool ok = true;
-    auto drain = [&](int flush) {
+    for (int y = band.firstRow; ok && y < band.endRow; y += rowsAtATime) {
+        const int rows = std::min(rowsAtATime, band.endRow - y);
+        for (int i = 0; i < rows; ++i)
+            FilterRow(Row(pixels, y + i), y + i > 0 ? Row(pixels, y + i - 1) : nullptr,
+                      pixels.width, filtered.data() + rowBytes * static_cast<std::size_t>(i));
+        const std::size_t bytes = rowBytes * static_cast<std::size_t>(rows);
+        band.adler = static_cast<std::uint32_t>(adler32_z(band.adler, filtered.data(), bytes));
+        band.filteredBytes += bytes;
+        z.next_in = filtered.data();
+        z.avail_in = static_cast<uInt>(bytes);
+        const int flush = y + rows < band.endRow ? Z_NO_FLUSH : band.last ? Z_FINISH : Z_SYNC_FLUSH;
         do {
             z.next_out = chunk.data();
             z.avail_out = static_cast<uInt>(chunk.size());
-            const int status = deflate(&z, flush);
-            if (status == Z_STREAM_ERROR) return false;
-            const std::size_t produced = chunk.size() - z.avail_out;
-            if (produced > 0) PutChunk(out, "IDAT", chunk.data(), produced);
-        } while (z.avail_out == 0);
-        return true;
-    };
-    for (int y = 0; ok && y < pixels.height; ++y) {
-        FilterRow(Row(pixels, y), y > 0 ? Row(pixels, y - 1) : nullptr, pixels.width, row.data());
-        z.next_in = row.data();
-        z.avail_in = static_cast<uInt>(row.size() - 1);
-        ok = drain(Z_NO_FLUSH);
+            if (deflate(&z, flush) == Z_STREAM_ERROR) ok = false;
+            band.deflated.append(reinterpret_cast<const char*>(chunk.data()),
+                                 chunk.size() - z.avail_out);
+        } while (ok && z.avail_out == 0);
     }
-    ok = ok && drain(Z_FINISH);
     deflateEnd(&z);
     return ok;
+}
+
+void DeflateBand(PixelBuffer pixels, Band& band) noexcept {
+    try {
+        band.ok = DeflateRows(pixels, band);
+    } catch (const std::bad_alloc&) {
+        band.ok = false;
+    }
+}
+
+std::vector<Band> CutIntoBands(int height, int bandCount) {
+    std::vector<Band> bands(static_cast<std::size_t>(bandCount));
+    for (int i = 0; i < bandCount; ++i) {
+        Band& band = bands[static_cast<std::size_t>(i)];
+        band.firstRow = static_cast<int>(static_cast<long long>(height) * i / bandCount);
+        band.endRow = static_cast<int>(static_cast<long long>(height) * (i + 1) / bandCount);
+        band.last = i + 1 == bandCount;
+    }
+    return bands;
+}
+
+// The first band is deflated on the calling thread, the others each on a
+// thread of its own, or here as well when no thread can be had.
+void DeflateBands(PixelBuffer pixels, std::vector<Band>& bands) {
+    std::vector<std::thread> threads;
+    std::size_t inlineFrom = bands.size();
+    for (std::size_t i = 1; i < bands.size(); ++i) {
+        try {
+            threads.emplace_back(DeflateBand, pixels, std::ref(bands[i]));
+        } catch (const std::system_error&) {
+            inlineFrom = i;
+            break;
+        }
+    }
+    DeflateBand(pixels, bands[0]);
+    for (std::size_t i = inlineFrom; i < bands.size(); ++i) DeflateBand(pixels, bands[i]);
+    for (std::thread& thread : threads) thread.join();
+}
+
+// The zlib stream's header: deflate with a 32 KB window at one of zlib's
+// faster levels, its check bits making the pair a multiple of 31.
+constexpr char kZlibHeader[2] = {0x78, 0x5E};
+
+bool CompressInBands(PixelBuffer pixels, int bandCount, std::string& out) {
+    std::vector<Band> bands = CutIntoBands(pixels.height, bandCount);
+    DeflateBands(pixels, bands);
+    std::string stream(kZlibHeader, sizeof kZlibHeader);
+    std::uint32_t adler = 1;
+    for (const Band& band : bands) {
+        if (!band.ok) return false;
+        stream += band.deflated;
+        adler = static_cast<std::uint32_t>(
+            adler32_combine(adler, band.adler, static_cast<z_off_t>(band.filteredBytes)));
+    }
+    PutBigEndian(stream, adler);
+    for (std::size_t at = 0; at < stream.size(); at += kChunkBytes)
+        PutChunk(out, "IDAT", stream.data() + at, std::min(kChunkBytes, stream.size() - at));
+    return true;
+}
+
+int ThreadsFor(const PngEncoding& encoding) {
+    const int wanted = encoding.threads > 0 ? encoding.threads
+                                            : static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(wanted, 1, kMaxThreads);
 }
 
 }  // namespace
 
 std::optional<std::string> EncodePng(PixelBuffer pixels, int dotsPerInch,
-                                     std::size_t wholeImageBytes) {
+                                     PngEncoding encoding) {
     if (pixels.bits == nullptr || pixels.width <= 0 || pixels.height <= 0) return std::nullopt;
     try {
         std::string out;
         PutHeader(out, pixels.width, pixels.height, dotsPerInch);
-        const bool whole =
-            RowBytes(pixels.width) * static_cast<std::size_t>(pixels.height) <= wholeImageBytes;
-        if (!(whole ? CompressWhole(pixels, out) : CompressByRows(pixels, out)))
-            return std::nullopt;
+        const int bands = std::min(ThreadsFor(encoding), std::max(1, pixels.height / kMinBandRows));
+        const bool whole = RowBytes(pixels.width) * static_cast<std::size_t>(pixels.height) <=
+                           encoding.wholeImageBytes;
+        const bool compressed = bands < kMinParallelBands && whole
+                                    ? CompressWhole(pixels, out)
+                                    : CompressInBands(pixels, bands, out);
+        if (!compressed) return std::nullopt;
         PutChunk(out, "IEND", nullptr, 0);
         return out;
     } catch (const std::bad_alloc&) {

@@ -1,5 +1,6 @@
 // The PNG encoder: what Qt's reader decodes from its files is the image that
-// was encoded, both in one piece and row by row, with the resolution given.
+// was encoded, in one piece, row by row and in bands deflated side by side,
+// with the resolution given.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -7,6 +8,9 @@
 #include <QImageReader>
 #include <QPainter>
 #include <cstdint>
+#include <string>
+
+#include <zlib.h>
 
 #include "render/qt/png_encoder.h"
 
@@ -40,11 +44,38 @@ QImage Decode(const std::string& png) {
     return reader.read().convertToFormat(QImage::Format_RGB32);
 }
 
+// The IDAT chunks' zlib stream inflated by zlib, which checks its Adler-32;
+// empty when it does not inflate whole.
+std::string InflatedRows(const std::string& png) {
+    std::string stream;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(png[at + i]); };
+        const std::size_t length = std::size_t{byte(0)} << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+        if (png.compare(at + 4, 4, "IDAT") == 0) stream.append(png, at + 8, length);
+        at += 12 + length;
+    }
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return {};
+    std::string rows;
+    char piece[1 << 16];
+    z.next_in = reinterpret_cast<Bytef*>(stream.data());
+    z.avail_in = static_cast<uInt>(stream.size());
+    int status = Z_OK;
+    while (status == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef*>(piece);
+        z.avail_out = sizeof piece;
+        status = inflate(&z, Z_NO_FLUSH);
+        rows.append(piece, sizeof piece - z.avail_out);
+    }
+    inflateEnd(&z);
+    return status == Z_STREAM_END && z.avail_in == 0 ? rows : std::string();
+}
+
 struct EncodeCase {
     const char* name;
     int width;
     int height;
-    std::size_t wholeImageBytes;
+    PngEncoding encoding;
 };
 
 class PngRoundTrip : public ::testing::TestWithParam<EncodeCase> {};
@@ -52,23 +83,32 @@ class PngRoundTrip : public ::testing::TestWithParam<EncodeCase> {};
 TEST_P(PngRoundTrip, DecodesToTheSamePixelsAndResolution) {
     const EncodeCase& c = GetParam();
     QImage image = SampleImage(c.width, c.height);
-    const std::optional<std::string> png = EncodePng(PixelsOf(image), 150, c.wholeImageBytes);
+    const std::optional<std::string> png = EncodePng(PixelsOf(image), 150, c.encoding);
     ASSERT_TRUE(png);
     const QImage decoded = Decode(*png);
     ASSERT_EQ(decoded.size(), image.size());
     EXPECT_EQ(decoded, image);
     EXPECT_EQ(decoded.dotsPerMeterX(), 5906);  // 150 dpi
     EXPECT_EQ(decoded.dotsPerMeterY(), 5906);
+    EXPECT_EQ(InflatedRows(*png).size(), std::size_t(c.height) * (1 + 3 * std::size_t(c.width)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, PngRoundTrip,
-                         ::testing::Values(EncodeCase{"whole", 301, 203, kPngWholeImageBytes},
-                                           EncodeCase{"rows", 301, 203, 0},
-                                           EncodeCase{"one_pixel", 1, 1, kPngWholeImageBytes},
-                                           EncodeCase{"one_row_streamed", 700, 1, 0},
-                                           // more output than one IDAT chunk of the row path
-                                           EncodeCase{"large_rows", 1500, 900, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Paths, PngRoundTrip,
+    ::testing::Values(EncodeCase{"whole", 301, 203, {1, kPngWholeImageBytes}},
+                      EncodeCase{"rows", 301, 203, {1, 0}},
+                      EncodeCase{"two_threads_rows", 301, 203, {2, 0}},
+                      EncodeCase{"one_pixel", 1, 1, {8, kPngWholeImageBytes}},
+                      EncodeCase{"one_row_streamed", 700, 1, {1, 0}},
+                      // more output than one IDAT chunk of the row path
+                      EncodeCase{"large_rows", 1500, 900, {1, 0}},
+                      // three bands of 67 or 68 rows: the middle one starts and
+                      // ends inside the frame and the line
+                      EncodeCase{"bands", 301, 203, {4, kPngWholeImageBytes}},
+                      // eight bands, each more than one filtered piece and
+                      // one output chunk
+                      EncodeCase{"eight_bands", 1500, 900, {8, kPngWholeImageBytes}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PngEncoder, RefusesAnEmptyImage) {
     EXPECT_FALSE(EncodePng(PixelBuffer{}, 96));
