@@ -29,6 +29,7 @@
 #include "platform/file_messages.h"
 #include "platform/file_paths.h"
 #include "platform/translation.h"
+#include "render/qt/font_set_up.h"
 #include "render/qt/qt_fonts.h"
 
 namespace vexo {
@@ -141,6 +142,7 @@ std::unique_ptr<QGuiApplication> MakeApplication(QtArguments& arguments) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     auto app = std::make_unique<QGuiApplication>(arguments.Count(), arguments.Values());
     std::setlocale(LC_NUMERIC, "C");  // Qt took the locale from the environment
+    AwaitFontSetUp();
     RegisterFontSubstitutions();
     return app;
 }
