@@ -34,7 +34,11 @@ class PrivateBusEnvironment final : public ::testing::Environment {
     void SetUp() override {
         qputenv("XDG_DATA_HOME", QFile::encodeName(data_.filePath("data")));
         qputenv("XDG_DATA_DIRS", QFile::encodeName(data_.filePath("system")));
-        FILE* daemon = popen("dbus-daemon --session --fork --print-address=1 --print-pid=1", "r");
+        // The bus's socket in the test's folder, which goes with it.
+        const QByteArray command = "dbus-daemon --session --fork --print-address=1 --print-pid=1 "
+                                   "--address=unix:dir='" +
+                                   QFile::encodeName(data_.path()) + "'";
+        FILE* daemon = popen(command.constData(), "r");
         if (!daemon) return;
         char address[512] = {};
         char pid[32] = {};

@@ -57,9 +57,11 @@ def pump(seconds=0.0, until=None):
     return bool(until and until())
 
 
-def start_bus():
+def start_bus(folder):
+    # The bus's socket in the test's folder, which goes with it.
     daemon = subprocess.Popen(
-        ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+        ["dbus-daemon", "--session", "--nofork", "--print-address=1",
+         f"--address=unix:dir={folder}"],
         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     return daemon, daemon.stdout.readline().strip()
 
@@ -215,7 +217,7 @@ def main():
     vexowin, examples = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
     home = tempfile.mkdtemp(prefix="vexo-client-life-")
-    daemon, address = start_bus()
+    daemon, address = start_bus(home)
     program = None
     try:
         os.makedirs(os.path.join(home, "system"))

@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <filesystem>
@@ -43,9 +44,11 @@ class SignalCounter : public QObject {
 class PrivateBus {
   public:
     PrivateBus() {
+        // The bus's socket in a folder of the test's, which goes with it.
         daemon_.start(QStringLiteral("dbus-daemon"),
                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                       QStringLiteral("--print-address=1")});
+                       QStringLiteral("--print-address=1"),
+                       QStringLiteral("--address=unix:dir=") + folder_.path()});
         if (!daemon_.waitForStarted(5000)) return;
         if (daemon_.waitForReadyRead(5000))
             address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
@@ -57,6 +60,7 @@ class PrivateBus {
     const QString& Address() const { return address_; }
 
   private:
+    QTemporaryDir folder_;
     QProcess daemon_;
     QString address_;
 };
