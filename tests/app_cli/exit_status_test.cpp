@@ -94,6 +94,18 @@ TEST(ExitStatus, NoDisplayIsNeededToBeToldHowToUseIt) {
     }
 }
 
+// Libraries are found where the program's own are and where the system's
+// are, never in the folder it is started from: files there named like them
+// (here not libraries at all) are left alone.
+TEST(ExitStatus, LibrariesOfTheSameNameInTheCurrentFolderAreNotLoaded) {
+    TempDirectory dir;
+    for (const char* name : {"libc.so.6", "libQt6Core.so.6", "libQt6Gui.so.6", "libvexoext.so"})
+        WriteBytes(dir / name, "not a library\n");
+    const ProgramResult version = RunWithoutDisplay(dir, "--version");
+    EXPECT_EQ(version.status, 0) << version.err;
+    EXPECT_EQ(FirstLine(version.out), "vexowin 1.5");
+}
+
 TEST(ExitStatus, TheLanguageChosenInTheSettingsRulesTheUsageAndTheMessages) {
     TempDirectory dir;
     std::filesystem::create_directories(dir / "config/vexowin");
