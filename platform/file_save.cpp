@@ -52,13 +52,21 @@ class SaveNote {
         if (::flock(file_.Descriptor(), LOCK_EX | LOCK_NB) != 0) Drop();
     }
     // Names the new file before it is made, so that a kill at any moment
-    // leaves a note of every file the save made.
+    // leaves a note of every file the save made. The name is written over the
+    // last one, never after cutting the note to nothing: ext4 writes a file cut
+    // to nothing out to the disk when it is closed, which made a small
+    // export's saving take twice as long.
     void Name(const std::string& freshFile) {
         if (path_.empty()) return;
         const int fd = file_.Descriptor();
-        if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, freshFile.data(), freshFile.size(), 0) !=
-                                           static_cast<ssize_t>(freshFile.size()))
+        const bool written = ::pwrite(fd, freshFile.data(), freshFile.size(), 0) ==
+                             static_cast<ssize_t>(freshFile.size());
+        if (!written || (freshFile.size() < named_ &&
+                         ::ftruncate(fd, static_cast<off_t>(freshFile.size())) != 0)) {
             Drop();
+            return;
+        }
+        named_ = freshFile.size();
     }
     ~SaveNote() {
         if (path_.empty()) return;
@@ -75,6 +83,7 @@ class SaveNote {
     }
     File file_;
     std::string path_;
+    std::size_t named_ = 0;  // the length of the name the note holds
 };
 
 // A new file next to `target`, created with O_EXCL and mode 0666 less the
