@@ -44,6 +44,7 @@ int Status(bool written) {
 int RunExport(const CommandOptions& args) {
     CommandSession session;
     if (!session.Open(args.file)) return 1;
+    AwaitFontSetUp();  // the graph is read: texts are measured from here on
     ExportOptions options;
     options.graph = args.graph.value_or(0);
     options.dpi = args.dpi.value_or(options.dpi);
@@ -56,6 +57,7 @@ int RunExport(const CommandOptions& args) {
 int RunReport(const CommandOptions& args) {
     CommandSession session;
     if (!session.Open(args.file)) return 1;
+    AwaitFontSetUp();
     WriteReport(session.set, session.services, session.curves, std::cout, args.json);
     std::cout.flush();
     return Status(static_cast<bool>(std::cout));
@@ -142,7 +144,6 @@ std::unique_ptr<QGuiApplication> MakeApplication(QtArguments& arguments) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     auto app = std::make_unique<QGuiApplication>(arguments.Count(), arguments.Values());
     std::setlocale(LC_NUMERIC, "C");  // Qt took the locale from the environment
-    AwaitFontSetUp();
     RegisterFontSubstitutions();
     return app;
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -130,83 +131,109 @@ bool CompressWhole(PixelBuffer pixels, std::string& out) {
 // deflate ended by a sync flush, which leaves it at a byte boundary, so that
 // the pieces laid end to end are one stream (the last band ends the stream
 // instead); and the Adler-32 of its filtered bytes, which the stream's
-// checksum combines.
-struct Band {
-    int firstRow = 0;
-    int endRow = 0;
-    bool last = false;
-    std::string deflated;
-    std::uint32_t adler = 1;
-    std::size_t filteredBytes = 0;
-    bool ok = false;
+// checksum combines. What it needs is allocated where the band is made, so
+// that the threads that deflate bands only compute: a thread's first
+// allocation makes it a heap of its own, and eight threads making theirs at
+// once queued for the address space longer than they took to deflate.
+class Band {
+  public:
+    Band(PixelBuffer pixels, int firstRow, int endRow, bool last)
+        : pixels_(pixels), firstRow_(firstRow), endRow_(endRow), last_(last) {
+        const std::size_t rowBytes = RowBytes(pixels.width);
+        rowsAtATime_ = static_cast<int>(std::max<std::size_t>(1, kFilteredPieceBytes / rowBytes));
+        filtered_.reset(new std::uint8_t[rowBytes * static_cast<std::size_t>(rowsAtATime_) + 1]);
+        if (deflateInit2(&z_, kBandLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+            throw std::bad_alloc();
+        capacity_ = deflateBound(&z_, static_cast<uLong>(rowBytes) * (endRow - firstRow)) + 16;
+        deflated_.reset(new std::uint8_t[capacity_]);
+    }
+    ~Band() { deflateEnd(&z_); }
+    Band(const Band&) = delete;
+    Band& operator=(const Band&) = delete;
+
+    void Deflate() noexcept {
+        try {
+            ok_ = DeflateRows();
+        } catch (const std::bad_alloc&) {
+            ok_ = false;
+        }
+    }
+    bool Ok() const { return ok_; }
+    std::string_view Deflated() const {
+        return {reinterpret_cast<const char*>(deflated_.get()), size_};
+    }
+    std::uint32_t Adler() const { return adler_; }
+    std::size_t FilteredBytes() const { return filteredBytes_; }
+
+  private:
+    bool DeflateRows() {
+        const std::size_t rowBytes = RowBytes(pixels_.width);
+        for (int y = firstRow_; y < endRow_; y += rowsAtATime_) {
+            const int rows = std::min(rowsAtATime_, endRow_ - y);
+            for (int i = 0; i < rows; ++i)
+                FilterRow(Row(pixels_, y + i), y + i > 0 ? Row(pixels_, y + i - 1) : nullptr,
+                          pixels_.width, filtered_.get() + rowBytes * static_cast<std::size_t>(i));
+            const std::size_t bytes = rowBytes * static_cast<std::size_t>(rows);
+            adler_ = static_cast<std::uint32_t>(adler32_z(adler_, filtered_.get(), bytes));
+            filteredBytes_ += bytes;
+            z_.next_in = filtered_.get();
+            z_.avail_in = static_cast<uInt>(bytes);
+            const int flush = y + rows < endRow_ ? Z_NO_FLUSH : last_ ? Z_FINISH : Z_SYNC_FLUSH;
+            if (!DeflateInput(flush)) return false;
+        }
+        return true;
+    }
+    // Deflates what is in into the rest of the output, which zlib's bound
+    // (with room for the sync flush's empty stored block) never lets fill.
+    bool DeflateInput(int flush) {
+        z_.next_out = deflated_.get() + size_;
+        z_.avail_out = static_cast<uInt>(capacity_ - size_);
+        const int status = deflate(&z_, flush);
+        size_ = capacity_ - z_.avail_out;
+        return status != Z_STREAM_ERROR && z_.avail_out != 0;
+    }
+
+    PixelBuffer pixels_;
+    int firstRow_;
+    int endRow_;
+    bool last_;
+    int rowsAtATime_ = 1;
+    std::unique_ptr<std::uint8_t[]> filtered_;
+    z_stream z_{};
+    std::unique_ptr<std::uint8_t[]> deflated_;
+    std::size_t capacity_ = 0;
+    std::size_t size_ = 0;
+    std::uint32_t adler_ = 1;
+    std::size_t filteredBytes_ = 0;
+    bool ok_ = false;
 };
 
-bool DeflateRows(PixelBuffer pixels, Band& band) {
-    z_stream z{};
-    if (deflateInit2(&z, kBandLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        return false;
-    const std::size_t rowBytes = RowBytes(pixels.width);
-    const int rowsAtATime = static_cast<int>(std::max<std::size_t>(1, kFilteredPieceBytes / rowBytes));
-    std::vector<std::uint8_t> filtered(rowBytes * static_cast<std::size_t>(rowsAtATime) + 1);
-    std::vector<std::uint8_t> chunk(kChunkBytes);
-    bool ok = true;
-    for (int y = band.firstRow; ok && y < band.endRow; y += rowsAtATime) {
-        const int rows = std::min(rowsAtATime, band.endRow - y);
-        for (int i = 0; i < rows; ++i)
-            FilterRow(Row(pixels, y + i), y + i > 0 ? Row(pixels, y + i - 1) : nullptr,
-                      pixels.width, filtered.data() + rowBytes * static_cast<std::size_t>(i));
-        const std::size_t bytes = rowBytes * static_cast<std::size_t>(rows);
-        band.adler = static_cast<std::uint32_t>(adler32_z(band.adler, filtered.data(), bytes));
-        band.filteredBytes += bytes;
-        z.next_in = filtered.data();
-        z.avail_in = static_cast<uInt>(bytes);
-        const int flush = y + rows < band.endRow ? Z_NO_FLUSH : band.last ? Z_FINISH : Z_SYNC_FLUSH;
-        do {
-            z.next_out = chunk.data();
-            z.avail_out = static_cast<uInt>(chunk.size());
-            if (deflate(&z, flush) == Z_STREAM_ERROR) ok = false;
-            band.deflated.append(reinterpret_cast<const char*>(chunk.data()),
-                                 chunk.size() - z.avail_out);
-        } while (ok && z.avail_out == 0);
-    }
-    deflateEnd(&z);
-    return ok;
-}
-
-void DeflateBand(PixelBuffer pixels, Band& band) noexcept {
-    try {
-        band.ok = DeflateRows(pixels, band);
-    } catch (const std::bad_alloc&) {
-        band.ok = false;
-    }
-}
-
-std::vector<Band> CutIntoBands(int height, int bandCount) {
-    std::vector<Band> bands(static_cast<std::size_t>(bandCount));
+std::vector<std::unique_ptr<Band>> CutIntoBands(PixelBuffer pixels, int bandCount) {
+    std::vector<std::unique_ptr<Band>> bands;
     for (int i = 0; i < bandCount; ++i) {
-        Band& band = bands[static_cast<std::size_t>(i)];
-        band.firstRow = static_cast<int>(static_cast<long long>(height) * i / bandCount);
-        band.endRow = static_cast<int>(static_cast<long long>(height) * (i + 1) / bandCount);
-        band.last = i + 1 == bandCount;
+        const auto row = [&](int band) {
+            return static_cast<int>(static_cast<long long>(pixels.height) * band / bandCount);
+        };
+        bands.push_back(std::make_unique<Band>(pixels, row(i), row(i + 1), i + 1 == bandCount));
     }
     return bands;
 }
 
-// The first band is deflated on the calling thread, the others each on a
-// thread of its own, or here as well when no thread can be had.
-void DeflateBands(PixelBuffer pixels, std::vector<Band>& bands) {
+// Every band is deflated on a thread of its own, or here when no thread can
+// be had. None is kept for this thread: the scheduler puts the first new
+// thread on this one's processor, where it waited for this thread's band.
+void DeflateBands(std::vector<std::unique_ptr<Band>>& bands) {
     std::vector<std::thread> threads;
     std::size_t inlineFrom = bands.size();
-    for (std::size_t i = 1; i < bands.size(); ++i) {
+    for (std::size_t i = 0; i < bands.size(); ++i) {
         try {
-            threads.emplace_back(DeflateBand, pixels, std::ref(bands[i]));
+            threads.emplace_back(&Band::Deflate, bands[i].get());
         } catch (const std::system_error&) {
             inlineFrom = i;
             break;
         }
     }
-    DeflateBand(pixels, bands[0]);
-    for (std::size_t i = inlineFrom; i < bands.size(); ++i) DeflateBand(pixels, bands[i]);
+    for (std::size_t i = inlineFrom; i < bands.size(); ++i) bands[i]->Deflate();
     for (std::thread& thread : threads) thread.join();
 }
 
@@ -215,15 +242,15 @@ void DeflateBands(PixelBuffer pixels, std::vector<Band>& bands) {
 constexpr char kZlibHeader[2] = {0x78, 0x5E};
 
 bool CompressInBands(PixelBuffer pixels, int bandCount, std::string& out) {
-    std::vector<Band> bands = CutIntoBands(pixels.height, bandCount);
-    DeflateBands(pixels, bands);
+    std::vector<std::unique_ptr<Band>> bands = CutIntoBands(pixels, bandCount);
+    DeflateBands(bands);
     std::string stream(kZlibHeader, sizeof kZlibHeader);
     std::uint32_t adler = 1;
-    for (const Band& band : bands) {
-        if (!band.ok) return false;
-        stream += band.deflated;
+    for (const auto& band : bands) {
+        if (!band->Ok()) return false;
+        stream += band->Deflated();
         adler = static_cast<std::uint32_t>(
-            adler32_combine(adler, band.adler, static_cast<z_off_t>(band.filteredBytes)));
+            adler32_combine(adler, band->Adler(), static_cast<z_off_t>(band->FilteredBytes())));
     }
     PutBigEndian(stream, adler);
     for (std::size_t at = 0; at < stream.size(); at += kChunkBytes)
