@@ -1,28 +1,19 @@
 // vexowin: --help, --version and the display-less commands when asked for,
-// else the program's windows.
-#include <QApplication>
-
-#include "app/application.h"
+// else the program's windows, handed to the shell's module.
 #include "app/command_line.h"
 #include "app/interface_language.h"
 #include "app/process_signals.h"
 #include "app/session_folder.h"
+#include "app/window_library.h"
 #include "render/qt/font_set_up.h"
 
 int main(int argc, char** argv) {
     vexo::BeginFontSetUp();  // side by side with the start, until the first font
     vexo::IgnoreFileSizeSignal();
     vexo::RemoveLeftoversAndNoteSaves();
-    // Messages, the usage and the windows speak the same language.
+    // Messages and the usage speak the settings' language.
     vexo::InstallProgramTexts(vexo::InterfaceLanguage());
     vexo::WindowStart start;
     if (std::optional<int> status = vexo::RunCommandLine(argc, argv, start)) return *status;
-
-    vexo::RemoveFolderOnTermination();  // before Qt starts its threads
-    vexo::QtArguments qtArguments(argv[0], start.qtArguments);
-    QApplication app(qtArguments.Count(), qtArguments.Values());
-    vexo::AwaitFontSetUp();
-    vexo::PrepareApplication(app);
-    vexo::InstallCoreHooks();
-    return vexo::RunApplication(app, start.embeddingMode, start.documentName);
+    return vexo::RunWindowLibrary(argc, argv);
 }

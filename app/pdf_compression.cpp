@@ -12,14 +12,18 @@ thread_local int defaultLevel = Z_DEFAULT_COMPRESSION;
 }  // namespace
 
 PdfCompressionScope::PdfCompressionScope() {
-    defaultLevel = kLevel;
+    VexowinSetPdfDeflateLevel(kLevel);
 }
 
 PdfCompressionScope::~PdfCompressionScope() {
-    defaultLevel = Z_DEFAULT_COMPRESSION;
+    VexowinSetPdfDeflateLevel(Z_DEFAULT_COMPRESSION);
 }
 
 }  // namespace vexo
+
+extern "C" void VexowinSetPdfDeflateLevel(int level) {
+    vexo::defaultLevel = level;
+}
 
 // zlib's deflateInit_ (the function behind its deflateInit macro) with the
 // same parameters deflateInit gives deflateInit2_, but for the level.

@@ -12,7 +12,10 @@ namespace vexo {
 // The level is set where zlib is asked for its default: the program defines
 // zlib's deflateInit_ itself and exports it from the executable, whose symbols
 // the dynamic linker finds first, also for Qt's calls. Outside such a scope,
-// and in a binary that does not export it, zlib runs as it always does.
+// and in a binary that does not export it, zlib runs as it always does. The
+// window's module carries a copy of this code, but it exports the level's
+// setter as the executable does, so that its calls, like Qt's, reach the
+// executable's copy.
 class PdfCompressionScope {
   public:
     static constexpr int kLevel = 4;
@@ -23,3 +26,6 @@ class PdfCompressionScope {
 };
 
 }  // namespace vexo
+
+// Sets the level deflateInit_ gives a default; of C linkage, to be exported.
+extern "C" void VexowinSetPdfDeflateLevel(int level);

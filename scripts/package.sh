@@ -65,6 +65,7 @@ step "contents"
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in usr/bin/vexowin usr/bin/vexounrg 'usr/lib/.*vexowin/libvexoext.so' \
             'usr/lib/.*vexowin/libknotwork.so' 'usr/lib/.*vexowin/libpictor.so' \
+            'usr/lib/.*vexowin/libvexowin-window.so' \
             usr/share/vexowin/vexowin.VXP usr/share/vexowin/examples/cubic.vxp \
             usr/share/applications/vexowin.desktop usr/share/mime/packages/vexowin.xml \
             usr/share/dbus-1/services/org.vexowin.VexoWin.service \

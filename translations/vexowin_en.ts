@@ -64,11 +64,6 @@
         <translation>%1 can only be used with --export</translation>
     </message>
     <message>
-        <source>'-' に書くには --format が要ります</source>
-        <extracomment>a command-line error, after "vexowin: "; app/command_options.cpp</extracomment>
-        <translation>writing to '-' needs --format</translation>
-    </message>
-    <message>
         <source>'--json' は --report とだけ使えます</source>
         <extracomment>a command-line error, after "vexowin: "; app/command_options.cpp</extracomment>
         <translation>'--json' can only be used with --report</translation>
@@ -82,6 +77,11 @@
         <source>'--thumbnail' は PNG です: '--format' は png だけです</source>
         <extracomment>a command-line error, after "vexowin: "; app/command_options.cpp</extracomment>
         <translation>'--thumbnail' writes PNG: '--format' can only be png</translation>
+    </message>
+    <message>
+        <source>'-' に書くには --format が要ります</source>
+        <extracomment>a command-line error, after "vexowin: "; app/command_options.cpp</extracomment>
+        <translation>writing to '-' needs --format</translation>
     </message>
     <message>
         <source>ファイルは一つだけです: %1</source>
@@ -766,6 +766,11 @@ is read-only. Please choose another name.</translation>
         <source>詳しくは vexowin --help</source>
         <extracomment>app/usage_text.h</extracomment>
         <translation>See vexowin --help for more</translation>
+    </message>
+    <message>
+        <source>vexowin: ウィンドウの部分を読み込めません: %1</source>
+        <extracomment>app/window_library.cpp</extracomment>
+        <translation>vexowin: cannot load the window part of the program: %1</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,36 @@ TEST(ExitStatus, LibrariesOfTheSameNameInTheCurrentFolderAreNotLoaded) {
     EXPECT_EQ(FirstLine(version.out), "vexowin 1.5");
 }
 
+// The program laid out as it is installed, its private libraries in their
+// folder but for the window part: the display-less commands work without it,
+// and a window start says what is missing and ends with 1.
+TEST(ExitStatus, WithoutItsWindowPartTheCommandsStillWork) {
+    namespace fs = std::filesystem;
+    TempDirectory dir;
+    const fs::path built = fs::path(VEXOWIN_BINARY).parent_path();
+    const fs::path libraries = fs::path(dir.path()) / VEXO_PRIVATE_LIBDIR;
+    fs::create_directories(dir / "bin");
+    fs::create_directories(libraries);
+    fs::copy_file(VEXOWIN_BINARY, dir / "bin/vexowin");
+    for (const char* name : {"libvexoext.so", "libknotwork.so", "libpictor.so"})
+        if (fs::exists(built / name)) fs::copy_file(built / name, libraries / name);
+    fs::copy_file(std::string(VEXO_EXAMPLES) + "/cubic.vxp", dir / "cubic.vxp");
+    const auto run = [&](const std::string& arguments) {
+        const std::string command = "cd '" + dir.path() +
+                                    "' && env -u LC_ALL -u LC_MESSAGES LANG=C "
+                                    "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR='" +
+                                    dir.path() + "' bin/vexowin " + arguments + " >out 2>err";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(run("--export c.png cubic.vxp"), 0) << ReadBytes(dir / "err");
+    EXPECT_FALSE(QImage(QString::fromStdString(dir / "c.png")).isNull());
+    EXPECT_EQ(run("cubic.vxp"), 1);
+    EXPECT_EQ(ReadBytes(dir / "err").rfind("vexowin: cannot load the window part of the program: ", 0),
+              0u)
+        << ReadBytes(dir / "err");
+}
+
 TEST(ExitStatus, TheLanguageChosenInTheSettingsRulesTheUsageAndTheMessages) {
     TempDirectory dir;
     std::filesystem::create_directories(dir / "config/vexowin");
