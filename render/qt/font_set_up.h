@@ -6,7 +6,19 @@
 // and the graph file is read, and Qt's own call then finds it done.
 #pragma once
 
+typedef struct _FcConfig FcConfig;
+
 namespace vexo {
+
+// The configuration the set-up makes current: fontconfig's own set-up less
+// its one step that serves only the listing of the configuration templates
+// (fc-conflist), the reading of every file in the template folder, enabled
+// or not, which took a third of the time. Null where the configuration does
+// not load as it stands or names no cache folder, and where FC_DEBUG asks
+// for fontconfig's debugging output: fontconfig's own set-up then makes what
+// it makes of such a system (a fallback configuration, a cache folder of its
+// own, the output).
+FcConfig* LoadFontConfiguration();
 
 // Begins the set-up on a thread that receives no signals, the process's
 // signal handling being left to the threads it makes later; once a process.
