@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -19,6 +18,7 @@
 #include "app/command_session.h"
 #include "app/picture_cache.h"
 #include "bench/support/big_graph.h"
+#include "bench/support/qt_benchmark_main.h"
 #include "render/annotations.h"
 #include "render/graph_body.h"
 #include "render/painting.h"
@@ -208,13 +208,9 @@ BENCHMARK(BM_PrintPageToPdf)->Unit(benchmark::kMillisecond);
 }  // namespace vexo
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    vexo::RegisterFontSubstitutions();
-    vexo::InstallCoreHooks();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vexo::bench::RunQtBenchmarks(argc, argv, [] {
+        std::setlocale(LC_NUMERIC, "C");
+        vexo::RegisterFontSubstitutions();
+        vexo::InstallCoreHooks();
+    });
 }

@@ -4,12 +4,12 @@
 // window's cached picture is measured in bench_app (BM_CacheLargeBody).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPicture>
 #include <string>
 
 #include "bench/support/big_graph.h"
+#include "bench/support/qt_benchmark_main.h"
 #include "data/data_points.h"
 #include "platform/scripted_services.h"
 #include "render/graph_body.h"
@@ -51,11 +51,5 @@ BENCHMARK(BM_MarkersIntoPicture)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    vexo::RegisterFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vexo::bench::RunQtBenchmarks(argc, argv, [] { vexo::RegisterFontSubstitutions(); });
 }

@@ -4,7 +4,6 @@
 // pixel paths and through QPainter alone.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -12,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/support/qt_benchmark_main.h"
 #include "render/qt/qt_surface.h"
 
 namespace {
@@ -99,10 +99,5 @@ BENCHMARK(BM_DenseThinLines)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vexo::bench::RunQtBenchmarks(argc, argv);
 }

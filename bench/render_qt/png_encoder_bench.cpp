@@ -4,7 +4,6 @@
 // counter "bytes" is the file's size, to be weighed against the time.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
@@ -12,6 +11,7 @@
 #include <cmath>
 #include <random>
 
+#include "bench/support/qt_benchmark_main.h"
 #include "render/qt/png_encoder.h"
 
 namespace {
@@ -60,10 +60,5 @@ BENCHMARK(BM_EncodePng)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vexo::bench::RunQtBenchmarks(argc, argv);
 }

@@ -2,11 +2,11 @@
 // recording surface and from a QPicture recorded through QtSurface.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
 
+#include "bench/support/qt_benchmark_main.h"
 #include "render/qt/qt_surface.h"
 #include "surface/recording_surface.h"
 
@@ -69,10 +69,5 @@ BENCHMARK(BM_ReplayQPictureOntoImage)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vexo::bench::RunQtBenchmarks(argc, argv);
 }
