@@ -8,12 +8,12 @@
 #include "render/qt/font_set_up.h"
 
 int main(int argc, char** argv) {
-    vexo::BeginFontSetUp();  // side by side with the start, until the first font
     vexo::IgnoreFileSizeSignal();
     vexo::RemoveLeftoversAndNoteSaves();
     // Messages and the usage speak the settings' language.
     vexo::InstallProgramTexts(vexo::InterfaceLanguage());
     vexo::WindowStart start;
     if (std::optional<int> status = vexo::RunCommandLine(argc, argv, start)) return *status;
+    vexo::BeginFontSetUp();  // while the window part loads
     return vexo::RunWindowLibrary(argc, argv);
 }

@@ -209,10 +209,13 @@ void MainWindow::AddOptionCommands() {
         Repaint();
     };
     commandForms_[kCmdGraFontMapping] = {"FONT_MAPPING"};
-    for (auto [id, setting] : {std::pair{kCmdLanguageAutomatic, LanguageSetting::Automatic},
+    for (const auto& choice : {std::pair{kCmdLanguageAutomatic, LanguageSetting::Automatic},
                                std::pair{kCmdLanguageJapanese, LanguageSetting::Japanese},
-                               std::pair{kCmdLanguageEnglish, LanguageSetting::English}})
-        commands_[id] = [this, setting] { ChooseLanguage(setting); };
+                               std::pair{kCmdLanguageEnglish, LanguageSetting::English}}) {
+        // A plain copy: clang before 16 captures no structured binding.
+        const LanguageSetting setting = choice.second;
+        commands_[choice.first] = [this, setting] { ChooseLanguage(setting); };
+    }
 }
 
 void MainWindow::ChooseLanguage(LanguageSetting setting) {
