@@ -2,14 +2,17 @@
 // errors with no display at all, and the exit statuses of the display-less
 // commands (0 written, warnings or not; 1 not written; 2 a usage error).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <QImage>
 #include <QString>
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "tests/app_cli/program_run.h"
 #include "tests/platform/temp_directory.h"
 
 #ifdef VEXOWIN_BINARY
@@ -20,27 +23,42 @@ using testing::ReadBytes;
 using testing::TempDirectory;
 using testing::WriteBytes;
 
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
 struct ProgramResult {
-    int status = -1;  // -1: ended by a signal
+    int status = -1;  // -1: ended by a signal or hung
     std::string out;
     std::string err;
 };
 
-// The program with `arguments` (quoted as the test writes them), with no
-// display, no Qt platform and the C locale unless `environment` sets more.
-ProgramResult RunWithoutDisplay(const TempDirectory& dir, const std::string& arguments,
-                                const std::string& environment = "LANG=C") {
-    const std::string command = "cd '" + dir.path() +
-                                "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
-                                "-u LC_ALL -u LC_MESSAGES XDG_RUNTIME_DIR='" +
-                                dir.path() + "' " + environment + " '" + VEXOWIN_BINARY + "' " +
-                                arguments + " >out 2>err";
-    const int status = std::system(command.c_str());
-    ProgramResult run;
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadBytes(dir / "out");
-    run.err = ReadBytes(dir / "err");
-    return run;
+// `binary` started in `dir` with `arguments` (words apart by single blanks,
+// none holding one), with no display, no Qt platform (unless `environment`
+// names one) and the C locale unless `environment` sets more; its status and
+// what it printed.
+ProgramResult RunIn(const TempDirectory& dir, const std::string& binary, std::string_view arguments,
+                    Environment environment = {}) {
+    testing::ProgramRun run;
+    for (std::size_t at = 0; at < arguments.size();) {
+        const std::size_t blank = std::min(arguments.find(' ', at), arguments.size());
+        run.arguments.emplace_back(arguments.substr(at, blank - at));
+        at = blank + 1;
+    }
+    run.environment = {{"LANG", "C"}, {"XDG_RUNTIME_DIR", dir.path()}};
+    run.environment.insert(run.environment.end(), environment.begin(), environment.end());
+    run.unset = {"DISPLAY", "WAYLAND_DISPLAY"};
+    const auto platform = [](const auto& setting) { return setting.first == "QT_QPA_PLATFORM"; };
+    if (std::none_of(environment.begin(), environment.end(), platform))
+        run.unset.push_back("QT_QPA_PLATFORM");
+    run.directory = dir.path();
+    run.outputFile = dir / "out";
+    run.errorFile = dir / "err";
+    const testing::ProgramEnd end = testing::RunProgram(binary, run);
+    return {end.status.value_or(-1), ReadBytes(dir / "out"), ReadBytes(dir / "err")};
+}
+
+ProgramResult RunWithoutDisplay(const TempDirectory& dir, std::string_view arguments,
+                                Environment environment = {}) {
+    return RunIn(dir, VEXOWIN_BINARY, arguments, std::move(environment));
 }
 
 std::string FirstLine(const std::string& text) {
@@ -53,7 +71,7 @@ TEST(ExitStatus, NoDisplayIsNeededToBeToldHowToUseIt) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(FirstLine(help.out), "Usage: vexowin [OPTION]... [FILE]");
     EXPECT_EQ(help.err, "");
-    help = RunWithoutDisplay(dir, "-h", "LANG=ja_JP.UTF-8");
+    help = RunWithoutDisplay(dir, "-h", {{"LANG", "ja_JP.UTF-8"}});
     EXPECT_EQ(FirstLine(help.out), "使い方: vexowin [オプション]... [ファイル]");
 
     const ProgramResult version = RunWithoutDisplay(dir, "--version");
@@ -64,31 +82,32 @@ TEST(ExitStatus, NoDisplayIsNeededToBeToldHowToUseIt) {
     // The messages speak the locale's language (English under "C"); the exit
     // statuses are the same in both.
     const struct {
-        const char* environment;
+        const char* lang;
         const char* unknown;
         const char* noValue;
         const char* noDisplay;
     } languages[] = {
-        {"LANG=ja_JP.UTF-8", "vexowin: 不明なオプションです: '--bogus'\n詳しくは vexowin --help\n",
+        {"ja_JP.UTF-8", "vexowin: 不明なオプションです: '--bogus'\n詳しくは vexowin --help\n",
          "vexowin: オプション '--export' には値が要ります\n詳しくは vexowin --help\n",
          "vexowin: 画面がないのでウィンドウを開けません"},
-        {"LANG=C", "vexowin: unknown option: '--bogus'\nSee vexowin --help for more\n",
+        {"C", "vexowin: unknown option: '--bogus'\nSee vexowin --help for more\n",
          "vexowin: option '--export' needs a value\nSee vexowin --help for more\n",
          "vexowin: cannot open a window without a display"},
     };
     for (const auto& language : languages) {
-        SCOPED_TRACE(language.environment);
-        const ProgramResult bogus = RunWithoutDisplay(dir, "--bogus", language.environment);
+        SCOPED_TRACE(language.lang);
+        const Environment environment = {{"LANG", language.lang}};
+        const ProgramResult bogus = RunWithoutDisplay(dir, "--bogus", environment);
         EXPECT_EQ(bogus.status, 2);
         EXPECT_EQ(bogus.out, "");
         EXPECT_EQ(bogus.err, language.unknown);
-        const ProgramResult missing = RunWithoutDisplay(dir, "--export", language.environment);
+        const ProgramResult missing = RunWithoutDisplay(dir, "--export", environment);
         EXPECT_EQ(missing.status, 2);
         EXPECT_EQ(missing.err, language.noValue);
 
         // A window asked for without a display says so and ends; Qt is never
         // left to abort the process.
-        const ProgramResult window = RunWithoutDisplay(dir, "-- -file.vxp", language.environment);
+        const ProgramResult window = RunWithoutDisplay(dir, "-- -file.vxp", environment);
         EXPECT_EQ(window.status, 1);
         EXPECT_EQ(window.err.rfind(language.noDisplay, 0), 0u) << window.err;
     }
@@ -120,44 +139,42 @@ TEST(ExitStatus, WithoutItsWindowPartTheCommandsStillWork) {
     for (const char* name : {"libvexoext.so", "libknotwork.so", "libpictor.so"})
         if (fs::exists(built / name)) fs::copy_file(built / name, libraries / name);
     fs::copy_file(std::string(VEXO_EXAMPLES) + "/cubic.vxp", dir / "cubic.vxp");
-    const auto run = [&](const std::string& arguments) {
-        const std::string command = "cd '" + dir.path() +
-                                    "' && env -u LC_ALL -u LC_MESSAGES LANG=C "
-                                    "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR='" +
-                                    dir.path() + "' bin/vexowin " + arguments + " >out 2>err";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const auto run = [&](std::string_view arguments) {
+        return RunIn(dir, dir / "bin/vexowin", arguments, {{"QT_QPA_PLATFORM", "offscreen"}});
     };
-    EXPECT_EQ(run("--export c.png cubic.vxp"), 0) << ReadBytes(dir / "err");
+    const ProgramResult exported = run("--export c.png cubic.vxp");
+    EXPECT_EQ(exported.status, 0) << exported.err;
     EXPECT_FALSE(QImage(QString::fromStdString(dir / "c.png")).isNull());
-    EXPECT_EQ(run("cubic.vxp"), 1);
-    EXPECT_EQ(ReadBytes(dir / "err").rfind("vexowin: cannot load the window part of the program: ", 0),
-              0u)
-        << ReadBytes(dir / "err");
+    const ProgramResult window = run("cubic.vxp");
+    EXPECT_EQ(window.status, 1);
+    EXPECT_EQ(window.err.rfind("vexowin: cannot load the window part of the program: ", 0), 0u)
+        << window.err;
 }
 
 TEST(ExitStatus, TheLanguageChosenInTheSettingsRulesTheUsageAndTheMessages) {
     TempDirectory dir;
     std::filesystem::create_directories(dir / "config/vexowin");
-    const std::string config = "XDG_CONFIG_HOME='" + (dir / "config") + "' ";
+    const auto in = [&](const char* lang) {
+        return Environment{{"XDG_CONFIG_HOME", dir / "config"}, {"LANG", lang}};
+    };
     const auto choose = [&](const char* value) {
         WriteBytes(dir / "config/vexowin/vexowin.ini",
                    std::string("[Interface]\r\nLanguage=") + value + "\r\n");
     };
     choose("en");
-    ProgramResult run = RunWithoutDisplay(dir, "--help", config + "LANG=ja_JP.UTF-8");
+    ProgramResult run = RunWithoutDisplay(dir, "--help", in("ja_JP.UTF-8"));
     EXPECT_EQ(FirstLine(run.out), "Usage: vexowin [OPTION]... [FILE]");
-    run = RunWithoutDisplay(dir, "--bogus", config + "LANG=ja_JP.UTF-8");
+    run = RunWithoutDisplay(dir, "--bogus", in("ja_JP.UTF-8"));
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "vexowin: unknown option: '--bogus'\nSee vexowin --help for more\n");
     choose("ja");
-    run = RunWithoutDisplay(dir, "--help", config + "LANG=C");
+    run = RunWithoutDisplay(dir, "--help", in("C"));
     EXPECT_EQ(FirstLine(run.out), "使い方: vexowin [オプション]... [ファイル]");
-    run = RunWithoutDisplay(dir, "--bogus", config + "LANG=C");
+    run = RunWithoutDisplay(dir, "--bogus", in("C"));
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "vexowin: 不明なオプションです: '--bogus'\n詳しくは vexowin --help\n");
     choose("auto");
-    run = RunWithoutDisplay(dir, "--help", config + "LANG=C");
+    run = RunWithoutDisplay(dir, "--help", in("C"));
     EXPECT_EQ(FirstLine(run.out), "Usage: vexowin [OPTION]... [FILE]");
 }
 

@@ -9,7 +9,6 @@
 #include <zlib.h>
 #include <QImage>
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "app/command_session.h"
 #include "render/axis_scaling.h"
 #include "render/painting.h"
+#include "tests/app_cli/program_run.h"
 #include "tests/platform/temp_directory.h"
 
 namespace vexo {
@@ -204,14 +204,14 @@ TEST(Export, BadRequestsFailAndLeaveTheOutputAlone) {
 }
 
 #ifdef VEXOWIN_BINARY
-// The binary on files the test writes: exit status, output, messages (in
-// Japanese, the program's own language).
-int RunBinary(const std::string& arguments, const std::string& errorFile) {
-    const std::string command =
-        std::string("LANG=ja_JP.UTF-8 LC_ALL= LC_MESSAGES= QT_QPA_PLATFORM=offscreen '") +
-        VEXOWIN_BINARY + "' " + arguments + " >/dev/null 2>'" + errorFile + "'";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// The binary on files the test writes: its exit status (-1 for a signal or
+// a hang); its messages (in Japanese, the program's own language) go to
+// `errorFile`.
+int RunBinary(std::vector<std::string> arguments, const std::string& errorFile) {
+    testing::ProgramRun run;
+    run.arguments = std::move(arguments);
+    run.errorFile = errorFile;
+    return testing::RunProgram(VEXOWIN_BINARY, run).status.value_or(-1);
 }
 
 // The cubic example, graph and data, in `dir`.
@@ -223,29 +223,24 @@ void CopyCubicInto(const TempDirectory& dir) {
 TEST(Binary, ExportsConvertsAndFails) {
     TempDirectory dir;
     CopyCubicInto(dir);
-    EXPECT_EQ(
-        RunBinary("--export '" + dir / "c.png" + "' '" + dir / "cubic.vxp" + "'", dir / "err"), 0)
+    EXPECT_EQ(RunBinary({"--export", dir / "c.png", dir / "cubic.vxp"}, dir / "err"), 0)
         << ReadBytes(dir / "err");
     EXPECT_FALSE(QImage(QString::fromStdString(dir / "c.png")).isNull());
     // As the thumbnailer entry runs it.
     EXPECT_EQ(
-        RunBinary("--export '" + dir / "t.png" + "' --thumbnail 64 '" + dir / "cubic.vxp" + "'",
-                  dir / "err"),
+        RunBinary({"--export", dir / "t.png", "--thumbnail", "64", dir / "cubic.vxp"}, dir / "err"),
         0)
         << ReadBytes(dir / "err");
     EXPECT_LE(QImage(QString::fromStdString(dir / "t.png")).width(), 64);
-    EXPECT_EQ(
-        RunBinary("--convert '" + dir / "c2.vxp" + "' '" + dir / "cubic.vxp" + "'", dir / "err"),
-        0);
+    EXPECT_EQ(RunBinary({"--convert", dir / "c2.vxp", dir / "cubic.vxp"}, dir / "err"), 0);
     EXPECT_EQ(ReadBytes(dir / "c2.vxp").rfind(" VexoWin ver. 1.5  VXP file\r\n", 0), 0u);
     // A data file that vanished is a warning: the picture is written without it.
     std::filesystem::remove(dir / "cubic.dat");
-    EXPECT_EQ(
-        RunBinary("--export '" + dir / "d.png" + "' '" + dir / "cubic.vxp" + "'", dir / "err"), 0);
+    EXPECT_EQ(RunBinary({"--export", dir / "d.png", dir / "cubic.vxp"}, dir / "err"), 0);
     EXPECT_NE(ReadBytes(dir / "err").find("エラー: cubic.dat が見つかりません。"),
               std::string::npos);
     EXPECT_FALSE(QImage(QString::fromStdString(dir / "d.png")).isNull());
-    EXPECT_EQ(RunBinary("--report", dir / "err"), 2);
+    EXPECT_EQ(RunBinary({"--report"}, dir / "err"), 2);
 }
 
 // The streams of an exported PDF inflate whole, and their zlib headers say
@@ -253,8 +248,7 @@ TEST(Binary, ExportsConvertsAndFails) {
 TEST(Binary, PdfStreamsAreDeflatedAtTheProgramsLevel) {
     TempDirectory dir;
     CopyCubicInto(dir);
-    ASSERT_EQ(
-        RunBinary("--export '" + dir / "c.pdf" + "' '" + dir / "cubic.vxp" + "'", dir / "err"), 0)
+    ASSERT_EQ(RunBinary({"--export", dir / "c.pdf", dir / "cubic.vxp"}, dir / "err"), 0)
         << ReadBytes(dir / "err");
     const std::string pdf = ReadBytes(dir / "c.pdf");
     int streams = 0;

@@ -23,11 +23,12 @@ namespace vexo::testing {
 struct ProgramRun {
     std::vector<std::string> arguments;                            // after the program's name
     std::vector<std::pair<std::string, std::string>> environment;  // set in the child
-    std::vector<std::pair<int, rlim_t>> limits;                    // resource, soft and hard
-    std::string errorFile = "/dev/null";                           // where standard error goes
-    std::string outputFile = "/dev/null";                          // where standard output goes
-    std::string directory;  // the child's working directory when not empty
-    int sendSignal = 0;     // sent once `signalWhen` says so
+    std::vector<std::string> unset;              // removed in the child, QT_QPA_PLATFORM included
+    std::vector<std::pair<int, rlim_t>> limits;  // resource, soft and hard
+    std::string errorFile = "/dev/null";         // where standard error goes
+    std::string outputFile = "/dev/null";        // where standard output goes
+    std::string directory;                       // the child's working directory when not empty
+    int sendSignal = 0;                          // sent once `signalWhen` says so
     std::function<bool()> signalWhen;
     std::chrono::seconds deadline{30};
 };
@@ -47,6 +48,7 @@ inline ProgramEnd RunProgram(const std::string& binary, const ProgramRun& run) {
         ::unsetenv("LC_MESSAGES");
         for (const auto& [name, value] : run.environment) ::setenv(name.c_str(), value.c_str(), 1);
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        for (const std::string& name : run.unset) ::unsetenv(name.c_str());
         for (const auto& [resource, limit] : run.limits) {
             const rlimit value{limit, limit};
             ::setrlimit(resource, &value);
