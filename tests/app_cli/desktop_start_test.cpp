@@ -4,10 +4,10 @@
 // none of its own.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "tests/app_cli/program_run.h"
 #include "tests/platform/temp_directory.h"
 #include "unreg/registration_files.h"
 
@@ -25,16 +25,16 @@ class DesktopStart : public ::testing::Test {
     // A windowed start that saves a picture of its window and ends, with no
     // session bus to reach; its exit status.
     int StartWithoutBus() {
-        const std::string command =
-            "QT_QPA_PLATFORM=offscreen "
-            "DBUS_SESSION_BUS_ADDRESS=unix:path='" +
-            dir / "no-bus" + "' XDG_RUNTIME_DIR='" + dir.path() + "' XDG_CONFIG_HOME='" +
-            dir / "config" + "' XDG_STATE_HOME='" + dir / "state" + "' XDG_DATA_HOME='" +
-            dir / "data" + "' XDG_DATA_DIRS='" + dir / "system" + "' VEXOWIN_GRAB='" +
-            dir / "window.png" + "' timeout 30 '" + VEXOWIN_BINARY + "' >/dev/null 2>'" +
-            dir / "err" + "'";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        testing::ProgramRun run;
+        run.environment = {{"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + dir / "no-bus"},
+                           {"XDG_RUNTIME_DIR", dir.path()},
+                           {"XDG_CONFIG_HOME", dir / "config"},
+                           {"XDG_STATE_HOME", dir / "state"},
+                           {"XDG_DATA_HOME", dir / "data"},
+                           {"XDG_DATA_DIRS", dir / "system"},
+                           {"VEXOWIN_GRAB", dir / "window.png"}};
+        run.errorFile = dir / "err";
+        return testing::RunProgram(VEXOWIN_BINARY, run).status.value_or(-1);
     }
     TempDirectory dir;
 };

@@ -24,36 +24,22 @@ using testing::TempDirectory;
 using testing::WriteBytes;
 
 using Environment = std::vector<std::pair<std::string, std::string>>;
+using ProgramResult = testing::ProgramOutput;
 
-struct ProgramResult {
-    int status = -1;  // -1: ended by a signal or hung
-    std::string out;
-    std::string err;
-};
-
-// `binary` started in `dir` with `arguments` (words apart by single blanks,
-// none holding one), with no display, no Qt platform (unless `environment`
-// names one) and the C locale unless `environment` sets more; its status and
-// what it printed.
+// `binary` started in `dir` with `arguments` (as testing::Words reads them),
+// with no display, no Qt platform (unless `environment` names one) and the C
+// locale unless `environment` sets more.
 ProgramResult RunIn(const TempDirectory& dir, const std::string& binary, std::string_view arguments,
                     Environment environment = {}) {
     testing::ProgramRun run;
-    for (std::size_t at = 0; at < arguments.size();) {
-        const std::size_t blank = std::min(arguments.find(' ', at), arguments.size());
-        run.arguments.emplace_back(arguments.substr(at, blank - at));
-        at = blank + 1;
-    }
+    run.arguments = testing::Words(arguments);
     run.environment = {{"LANG", "C"}, {"XDG_RUNTIME_DIR", dir.path()}};
     run.environment.insert(run.environment.end(), environment.begin(), environment.end());
     run.unset = {"DISPLAY", "WAYLAND_DISPLAY"};
     const auto platform = [](const auto& setting) { return setting.first == "QT_QPA_PLATFORM"; };
     if (std::none_of(environment.begin(), environment.end(), platform))
         run.unset.push_back("QT_QPA_PLATFORM");
-    run.directory = dir.path();
-    run.outputFile = dir / "out";
-    run.errorFile = dir / "err";
-    const testing::ProgramEnd end = testing::RunProgram(binary, run);
-    return {end.status.value_or(-1), ReadBytes(dir / "out"), ReadBytes(dir / "err")};
+    return testing::RunInFolder(binary, std::move(run), dir.path());
 }
 
 ProgramResult RunWithoutDisplay(const TempDirectory& dir, std::string_view arguments,

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/file_paths.h"
+#include "tests/app_cli/program_run.h"
 #include "tests/platform/temp_directory.h"
 
 #ifdef VEXOWIN_BINARY
@@ -21,17 +23,18 @@ using testing::TempDirectory;
 const std::string kUtf8Name = "日本語グラフ.vxp";
 const std::string kCp932Name = "\x93\xFA\x96\x7B\x8C\xEA\x83\x4F\x83\x89\x83\x74.vxp";
 
-// Runs the binary with `environment` and `arguments` (each quoted for the
-// shell) and returns its exit status; standard error goes to `errors`.
-int RunProgram(const std::string& environment, const std::vector<std::string>& arguments,
-               const std::string& errors) {
-    // A start that shows a message box instead of the graph never ends by itself.
-    std::string command =
-        "QT_QPA_PLATFORM=offscreen " + environment + " timeout 30 '" + VEXOWIN_BINARY + "'";
-    for (const std::string& argument : arguments) command += " '" + argument + "'";
-    command += " >/dev/null 2>'" + errors + "'";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// Runs the binary with `environment` and `arguments` and returns its exit
+// status (-1 for a signal or a hang: a start that shows a message box instead
+// of the graph never ends by itself); standard error goes to `errors`.
+int RunBinary(Environment environment, std::vector<std::string> arguments,
+              const std::string& errors) {
+    testing::ProgramRun run;
+    run.environment = std::move(environment);
+    run.arguments = std::move(arguments);
+    run.errorFile = errors;
+    return testing::RunProgram(VEXOWIN_BINARY, run).status.value_or(-1);
 }
 
 class FileNames : public ::testing::Test {
@@ -44,10 +47,11 @@ class FileNames : public ::testing::Test {
     }
     // The picture of the main window the program saves once it has painted.
     QImage WindowWith(const std::vector<std::string>& arguments, const std::string& picture) {
-        const std::string environment = "XDG_CONFIG_HOME='" + dir / "config" +
-                                        "' XDG_STATE_HOME='" + dir / "state" + "' XDG_DATA_HOME='" +
-                                        dir / "data" + "' VEXOWIN_GRAB='" + picture + "'";
-        EXPECT_EQ(RunProgram(environment, arguments, dir / "err"), 0) << ReadBytes(dir / "err");
+        const Environment environment = {{"XDG_CONFIG_HOME", dir / "config"},
+                                         {"XDG_STATE_HOME", dir / "state"},
+                                         {"XDG_DATA_HOME", dir / "data"},
+                                         {"VEXOWIN_GRAB", picture}};
+        EXPECT_EQ(RunBinary(environment, arguments, dir / "err"), 0) << ReadBytes(dir / "err");
         return QImage(QString::fromStdString(picture));
     }
     TempDirectory dir;
@@ -55,7 +59,7 @@ class FileNames : public ::testing::Test {
 
 TEST_F(FileNames, TheDisplayLessCommandsOpenUtf8AndCodePage932Names) {
     for (const std::string& name : {kUtf8Name, kCp932Name}) {
-        EXPECT_EQ(RunProgram("", {"--report", dir / name}, dir / "err"), 0)
+        EXPECT_EQ(RunBinary({}, {"--report", dir / name}, dir / "err"), 0)
             << ReadBytes(dir / "err");
         EXPECT_EQ(ReadBytes(dir / "err").find("エラー"), std::string::npos);
     }
@@ -67,19 +71,19 @@ TEST_F(FileNames, TheDisplayLessCommandsOpenUtf8AndCodePage932Names) {
 TEST_F(FileNames, CodePage932OutputNamesAreWrittenInUtf8AndOpenAgain) {
     const std::string cp932Out = "\x8F\x6F\x97\xCD";  // 出力
     const std::string utf8Out = "出力";
-    EXPECT_EQ(RunProgram("", {"--convert", dir / cp932Out + ".vxp", dir / kUtf8Name}, dir / "err"),
+    EXPECT_EQ(RunBinary({}, {"--convert", dir / cp932Out + ".vxp", dir / kUtf8Name}, dir / "err"),
               0)
         << ReadBytes(dir / "err");
     EXPECT_TRUE(std::filesystem::exists(dir / utf8Out + ".vxp"));
     EXPECT_FALSE(std::filesystem::exists(dir / cp932Out + ".vxp"));
-    EXPECT_EQ(RunProgram("", {"--report", dir / cp932Out + ".vxp"}, dir / "err"), 0)
+    EXPECT_EQ(RunBinary({}, {"--report", dir / cp932Out + ".vxp"}, dir / "err"), 0)
         << ReadBytes(dir / "err");
 
     const std::vector<std::vector<std::string>> exports = {
         {"--export", dir / cp932Out + ".png", dir / cp932Out + ".vxp"},
         {"--export", dir / cp932Out + "-thumb.png", "--thumbnail", "64", dir / kCp932Name}};
     for (const std::vector<std::string>& arguments : exports) {
-        EXPECT_EQ(RunProgram("", arguments, dir / "err"), 0) << ReadBytes(dir / "err");
+        EXPECT_EQ(RunBinary({}, arguments, dir / "err"), 0) << ReadBytes(dir / "err");
         const std::string written = OutputPathOfArgument(arguments[1]);
         EXPECT_EQ(written.rfind(dir / utf8Out, 0), 0u);
         EXPECT_FALSE(QImage(QString::fromStdString(written)).isNull()) << written;
@@ -92,10 +96,10 @@ TEST_F(FileNames, CodePage932OutputNamesAreWrittenInUtf8AndOpenAgain) {
 TEST_F(FileNames, AFileNamedInCodePage932OnDiskOpens) {
     std::filesystem::rename(dir / kUtf8Name, dir / kCp932Name);
     ASSERT_FALSE(std::filesystem::exists(dir / kUtf8Name));
-    EXPECT_EQ(RunProgram("", {"--report", dir / kCp932Name}, dir / "err"), 0)
+    EXPECT_EQ(RunBinary({}, {"--report", dir / kCp932Name}, dir / "err"), 0)
         << ReadBytes(dir / "err");
     EXPECT_EQ(ReadBytes(dir / "err").find("エラー"), std::string::npos);
-    EXPECT_EQ(RunProgram("", {"--convert", dir / "copy.vxp", dir / kCp932Name}, dir / "err"), 0);
+    EXPECT_EQ(RunBinary({}, {"--convert", dir / "copy.vxp", dir / kCp932Name}, dir / "err"), 0);
     EXPECT_EQ(ReadBytes(dir / "copy.vxp").find(" VexoWin ver. 1.5  VXP file"), 0u);
 }
 

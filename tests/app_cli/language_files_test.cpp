@@ -4,11 +4,11 @@
 // and the "C" locale; only the messages change.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tests/app_cli/program_run.h"
 #include "tests/platform/temp_directory.h"
 
 #ifdef VEXOWIN_BINARY
@@ -18,21 +18,16 @@ namespace {
 using testing::ReadBytes;
 using testing::TempDirectory;
 
-struct ProgramRun {
-    int status = -1;
-    std::string errors;
-};
-
-// The binary in `dir` under `locale` (LANG; LC_ALL and LC_MESSAGES unset).
-ProgramRun RunUnder(const std::string& locale, const std::filesystem::path& dir,
-                    const std::string& arguments) {
-    const std::string command =
-        "cd '" + dir.string() + "' && env -u LC_ALL -u LC_MESSAGES XDG_CONFIG_HOME='" +
-        (dir / "config").string() + "' XDG_STATE_HOME='" + (dir / "state").string() +
-        "' LANG=" + locale + " QT_QPA_PLATFORM=offscreen '" + VEXOWIN_BINARY + "' " + arguments +
-        " >out 2>err";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(dir / "err")};
+// The binary in `dir` under `locale` (LANG; LC_ALL and LC_MESSAGES unset),
+// with `arguments` as testing::Words reads them.
+testing::ProgramOutput RunUnder(const std::string& locale, const std::filesystem::path& dir,
+                                const std::string& arguments) {
+    testing::ProgramRun run;
+    run.arguments = testing::Words(arguments);
+    run.environment = {{"XDG_CONFIG_HOME", (dir / "config").string()},
+                       {"XDG_STATE_HOME", (dir / "state").string()},
+                       {"LANG", locale}};
+    return testing::RunInFolder(VEXOWIN_BINARY, std::move(run), dir.string());
 }
 
 // One folder per language, each with the examples.
@@ -67,8 +62,8 @@ TEST_F(LanguageFiles, TheFilesWrittenAreTheSameBytesInEveryLanguage) {
         SCOPED_TRACE(command.arguments);
         std::string japanese;
         for (std::size_t i = 0; i < locales.size(); ++i) {
-            const ProgramRun run = RunUnder(locales[i], folder, command.arguments);
-            ASSERT_EQ(run.status, 0) << locales[i] << ": " << run.errors;
+            const testing::ProgramOutput run = RunUnder(locales[i], folder, command.arguments);
+            ASSERT_EQ(run.status, 0) << locales[i] << ": " << run.err;
             const std::string bytes = ReadBytes(folder / command.output);
             std::filesystem::remove(folder / command.output);
             ASSERT_FALSE(bytes.empty());
@@ -92,12 +87,12 @@ TEST_F(LanguageFiles, AFailureEndsWithTheSameStatusInItsOwnLanguage) {
     for (const auto& language : languages) {
         SCOPED_TRACE(language.locale);
         const std::filesystem::path folder = Folder(language.locale);
-        const ProgramRun missing =
+        const testing::ProgramOutput missing =
             RunUnder(language.locale, folder, "--convert copy.vxp missing.vxp");
         EXPECT_EQ(missing.status, 1);
         std::string message = language.message;
         message.replace(message.find("%1"), 2, folder.string());
-        EXPECT_NE(missing.errors.find(message), std::string::npos) << missing.errors;
+        EXPECT_NE(missing.err.find(message), std::string::npos) << missing.err;
         EXPECT_FALSE(std::filesystem::exists(folder / "copy.vxp"));
         EXPECT_EQ(RunUnder(language.locale, folder, "--dpi=0 --export x.png cubic.vxp").status, 2);
     }

@@ -9,14 +9,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "tests/platform/temp_directory.h"
 
 namespace vexo::testing {
 
@@ -86,6 +90,36 @@ inline ProgramEnd RunProgram(const std::string& binary, const ProgramRun& run) {
     if (WIFEXITED(status)) end.status = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) end.signal = WTERMSIG(status);
     return end;
+}
+
+// The words of a command line written with single blanks between them (none
+// holding one), as the tests' tables write them.
+inline std::vector<std::string> Words(std::string_view line) {
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t blank = std::min(line.find(' ', at), line.size());
+        words.emplace_back(line.substr(at, blank - at));
+        at = blank + 1;
+    }
+    return words;
+}
+
+// A run's status (-1 for a signal or a hang) and what it printed.
+struct ProgramOutput {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs `run` started in `folder`, its output and messages caught in the
+// files "out" and "err" there.
+inline ProgramOutput RunInFolder(const std::string& binary, ProgramRun run,
+                                 const std::string& folder) {
+    run.directory = folder;
+    run.outputFile = folder + "/out";
+    run.errorFile = folder + "/err";
+    const ProgramEnd end = RunProgram(binary, run);
+    return {end.status.value_or(-1), ReadBytes(run.outputFile), ReadBytes(run.errorFile)};
 }
 
 }  // namespace vexo::testing
