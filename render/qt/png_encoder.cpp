@@ -33,6 +33,8 @@ constexpr int kMaxThreads = 8;
 constexpr int kMinBandRows = 64;
 // The rows a band filters at a time, and the size of its output pieces.
 constexpr std::size_t kFilteredPieceBytes = 1 << 16;
+// The least output room a band starts with.
+constexpr std::size_t kMinBandOutput = 1 << 16;
 constexpr std::size_t kChunkBytes = 1 << 16;
 
 void PutBigEndian(std::string& out, std::uint32_t v) {
@@ -144,7 +146,11 @@ class Band {
         filtered_.reset(new std::uint8_t[rowBytes * static_cast<std::size_t>(rowsAtATime_) + 1]);
         if (deflateInit2(&z_, kBandLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
             throw std::bad_alloc();
-        capacity_ = deflateBound(&z_, static_cast<uLong>(rowBytes) * (endRow - firstRow)) + 16;
+        // Room for a quarter of the rows (a graph deflates to a fortieth):
+        // zlib's bound, rows and all, would reserve the whole image again.
+        const std::size_t rows = rowBytes * static_cast<std::size_t>(endRow - firstRow);
+        capacity_ = std::min<std::size_t>(deflateBound(&z_, static_cast<uLong>(rows)) + 16,
+                                          std::max(kMinBandOutput, rows / 4));
         deflated_.reset(new std::uint8_t[capacity_]);
     }
     ~Band() { deflateEnd(&z_); }
@@ -183,14 +189,24 @@ class Band {
         }
         return true;
     }
-    // Deflates what is in into the rest of the output, which zlib's bound
-    // (with room for the sync flush's empty stored block) never lets fill.
+    // Deflates what is in into the rest of the output, made twice as large
+    // whenever it fills.
     bool DeflateInput(int flush) {
-        z_.next_out = deflated_.get() + size_;
-        z_.avail_out = static_cast<uInt>(capacity_ - size_);
-        const int status = deflate(&z_, flush);
-        size_ = capacity_ - z_.avail_out;
-        return status != Z_STREAM_ERROR && z_.avail_out != 0;
+        for (;;) {
+            z_.next_out = deflated_.get() + size_;
+            z_.avail_out = static_cast<uInt>(capacity_ - size_);
+            const int status = deflate(&z_, flush);
+            size_ = capacity_ - z_.avail_out;
+            if (status == Z_STREAM_ERROR) return false;
+            if (z_.avail_out != 0) return true;
+            Grow();
+        }
+    }
+    void Grow() {
+        std::unique_ptr<std::uint8_t[]> larger(new std::uint8_t[2 * capacity_]);
+        std::memcpy(larger.get(), deflated_.get(), size_);
+        deflated_ = std::move(larger);
+        capacity_ *= 2;
     }
 
     PixelBuffer pixels_;
@@ -266,8 +282,7 @@ int ThreadsFor(const PngEncoding& encoding) {
 
 }  // namespace
 
-std::optional<std::string> EncodePng(PixelBuffer pixels, int dotsPerInch,
-                                     PngEncoding encoding) {
+std::optional<std::string> EncodePng(PixelBuffer pixels, int dotsPerInch, PngEncoding encoding) {
     if (pixels.bits == nullptr || pixels.width <= 0 || pixels.height <= 0) return std::nullopt;
     try {
         std::string out;

@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <cstdint>
+#include <random>
 #include <string>
 
 #include <zlib.h>
@@ -50,7 +51,8 @@ std::string InflatedRows(const std::string& png) {
     std::string stream;
     for (std::size_t at = 8; at + 12 <= png.size();) {
         const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(png[at + i]); };
-        const std::size_t length = std::size_t{byte(0)} << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+        const std::size_t length =
+            std::size_t{byte(0)} << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
         if (png.compare(at + 4, 4, "IDAT") == 0) stream.append(png, at + 8, length);
         at += 12 + length;
     }
@@ -71,18 +73,28 @@ std::string InflatedRows(const std::string& png) {
     return status == Z_STREAM_END && z.avail_in == 0 ? rows : std::string();
 }
 
+// Random pixels, which deflate to about their own size.
+QImage NoiseImage(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    std::mt19937 random(3);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image.setPixel(x, y, random() & 0xFFFFFFu);
+    return image;
+}
+
 struct EncodeCase {
     const char* name;
     int width;
     int height;
     PngEncoding encoding;
+    bool noise = false;
 };
 
 class PngRoundTrip : public ::testing::TestWithParam<EncodeCase> {};
 
 TEST_P(PngRoundTrip, DecodesToTheSamePixelsAndResolution) {
     const EncodeCase& c = GetParam();
-    QImage image = SampleImage(c.width, c.height);
+    QImage image = c.noise ? NoiseImage(c.width, c.height) : SampleImage(c.width, c.height);
     const std::optional<std::string> png = EncodePng(PixelsOf(image), 150, c.encoding);
     ASSERT_TRUE(png);
     const QImage decoded = Decode(*png);
@@ -107,7 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodeCase{"bands", 301, 203, {4, kPngWholeImageBytes}},
                       // eight bands, each more than one filtered piece and
                       // one output chunk
-                      EncodeCase{"eight_bands", 1500, 900, {8, kPngWholeImageBytes}}),
+                      EncodeCase{"eight_bands", 1500, 900, {8, kPngWholeImageBytes}},
+                      // bands that deflate to more than the room they start with
+                      EncodeCase{"noise_bands", 600, 400, {4, kPngWholeImageBytes}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PngEncoder, RefusesAnEmptyImage) {
