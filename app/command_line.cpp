@@ -208,9 +208,6 @@ std::optional<int> RunCommandLine(int argc, char** argv, WindowStart& start) {
         case Command::Convert:
             break;
     }
-    // The commands that draw measure texts: fontconfig sets up while Qt starts
-    // and the graph is read. --convert, --help and the like never need it.
-    if (options.command != Command::Convert) BeginFontSetUp();
     RemoveFolderOnTermination();  // before Qt starts its threads
     QtArguments qtArguments(argv[0], options.qtArguments);
     std::unique_ptr<QGuiApplication> app = MakeApplication(qtArguments);

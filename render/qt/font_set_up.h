@@ -2,9 +2,9 @@
 //
 // The first font the program asks for makes fontconfig read its configuration
 // (a hundred XML files or more) and its caches: about 3 ms, a sixth of a small
-// graph's export. Begun as soon as the command line asks for drawing, the
-// set-up runs while Qt starts and the graph file is read (or the window part
-// loads), and Qt's own call then finds it done.
+// graph's export. Begun first thing when the command line asks for drawing,
+// the set-up runs while Qt starts and the graph file is read (or the window
+// part loads), and Qt's own call then finds it done.
 #pragma once
 
 typedef struct _FcConfig FcConfig;
