@@ -16,9 +16,11 @@
 #include "app/command_options.h"
 #include "app/command_session.h"
 #include "app/export.h"
+#include "app/interface_language.h"
 #include "app/language_choice.h"
 #include "app/process_signals.h"
 #include "app/report.h"
+#include "app/session_folder.h"
 #include "app/usage_text.h"
 #include "expr/value_transformer.h"
 #include "files/combined_file.h"
@@ -224,6 +226,13 @@ std::optional<int> RunCommandLine(int argc, char** argv, WindowStart& start) {
         std::cerr << Tr("app", "エラー") << ": " << error.what() << '\n';
         return 1;
     }
+}
+
+std::optional<int> StartProgram(int argc, char** argv, WindowStart& start) {
+    IgnoreFileSizeSignal();
+    RemoveLeftoversAndNoteSaves();
+    InstallProgramTexts(InterfaceLanguage());
+    return RunCommandLine(argc, argv, start);
 }
 
 }  // namespace vexo

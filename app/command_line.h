@@ -40,6 +40,13 @@ struct WindowStart {
 // Otherwise fills `start` and returns nullopt: the window starts.
 std::optional<int> RunCommandLine(int argc, char** argv, WindowStart& start);
 
+// The start of every run, in the executable and again in the window part
+// (which carries its own copy of the program's core): a file-size limit made
+// a write error, the leftovers of ended runs removed and the notes of saves
+// begun, the settings' language installed for messages, the usage and the
+// windows; then RunCommandLine.
+std::optional<int> StartProgram(int argc, char** argv, WindowStart& start);
+
 // argv[0] and the arguments meant for Qt, in the form an application object
 // takes them (it keeps them: they must outlive it).
 class QtArguments {

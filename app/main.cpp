@@ -2,9 +2,6 @@
 // else the program's windows, handed to the shell's module.
 #include "app/command_line.h"
 #include "app/command_options.h"
-#include "app/interface_language.h"
-#include "app/process_signals.h"
-#include "app/session_folder.h"
 #include "app/window_library.h"
 #include "render/qt/font_set_up.h"
 
@@ -28,11 +25,7 @@ bool DrawsTexts(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (DrawsTexts(argc, argv)) vexo::BeginFontSetUp();
-    vexo::IgnoreFileSizeSignal();
-    vexo::RemoveLeftoversAndNoteSaves();
-    // Messages and the usage speak the settings' language.
-    vexo::InstallProgramTexts(vexo::InterfaceLanguage());
     vexo::WindowStart start;
-    if (std::optional<int> status = vexo::RunCommandLine(argc, argv, start)) return *status;
+    if (std::optional<int> status = vexo::StartProgram(argc, argv, start)) return *status;
     return vexo::RunWindowLibrary(argc, argv);
 }

@@ -6,17 +6,11 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
-#include "app/interface_language.h"
 #include "app/process_signals.h"
-#include "app/session_folder.h"
 
 extern "C" __attribute__((visibility("default"))) int VexowinWindowMain(int argc, char** argv) {
-    vexo::IgnoreFileSizeSignal();
-    vexo::RemoveLeftoversAndNoteSaves();
-    // Messages, the usage and the windows speak the same language.
-    vexo::InstallProgramTexts(vexo::InterfaceLanguage());
     vexo::WindowStart start;
-    if (std::optional<int> status = vexo::RunCommandLine(argc, argv, start)) return *status;
+    if (std::optional<int> status = vexo::StartProgram(argc, argv, start)) return *status;
 
     vexo::RemoveFolderOnTermination();  // before Qt starts its threads
     vexo::QtArguments qtArguments(argv[0], start.qtArguments);

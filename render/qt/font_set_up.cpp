@@ -14,13 +14,12 @@
 namespace vexo {
 namespace {
 
-// Joined when the program ends without having waited (--help, a usage error).
+// Joined, by the thread that began it, when it is awaited or when the
+// program ends without having waited.
 struct SetUpThread {
     std::thread thread;
-    std::mutex joining;
     ~SetUpThread() { Join(); }
     void Join() {
-        const std::lock_guard lock(joining);
         if (thread.joinable()) thread.join();
     }
 };

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <new>
 #include <string_view>
@@ -225,13 +224,13 @@ class Band {
 };
 
 std::vector<std::unique_ptr<Band>> CutIntoBands(PixelBuffer pixels, int bandCount) {
+    const auto firstRow = [&](int band) {
+        return static_cast<int>(static_cast<long long>(pixels.height) * band / bandCount);
+    };
     std::vector<std::unique_ptr<Band>> bands;
-    for (int i = 0; i < bandCount; ++i) {
-        const auto row = [&](int band) {
-            return static_cast<int>(static_cast<long long>(pixels.height) * band / bandCount);
-        };
-        bands.push_back(std::make_unique<Band>(pixels, row(i), row(i + 1), i + 1 == bandCount));
-    }
+    for (int i = 0; i < bandCount; ++i)
+        bands.push_back(
+            std::make_unique<Band>(pixels, firstRow(i), firstRow(i + 1), i + 1 == bandCount));
     return bands;
 }
 
